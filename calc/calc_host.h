@@ -1,0 +1,20 @@
+// What the calculator needs from whoever shows it: the two modal boxes.
+// The program's window shows real ones; the scenario runner records them.
+#pragma once
+
+#include <string>
+
+namespace vorelle {
+
+class CalcHost {
+ public:
+  virtual ~CalcHost() = default;
+  // The information box: caption "Information", the information icon, one
+  // "OK" button. Returns when the user has closed it.
+  virtual void ShowInformation(const std::string& text) = 0;
+  // The exception box: the application title as caption, the error icon,
+  // one "OK" button. The text already carries the box's full stop.
+  virtual void ShowException(const std::string& text) = 0;
+};
+
+}  // namespace vorelle

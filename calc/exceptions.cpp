@@ -1,0 +1,12 @@
+#include "exceptions.h"
+
+#include "utf8.h"
+
+namespace vorelle {
+
+std::string ExceptionBoxText(const std::string& message) {
+  if (message.empty() || LastCodePoint(message) <= U'.') return message;
+  return message + ".";
+}
+
+}  // namespace vorelle

@@ -1,0 +1,159 @@
+#include "tcalc.h"
+
+#include "captions.h"
+#include "decimal_mark.h"
+#include "dimension.h"
+#include "exceptions.h"
+#include "parse_number.h"
+
+namespace vorelle {
+
+namespace c = captions;
+
+TCalc::TCalc(CalcHost& host)
+    : RadioButton1("RadioButton1", c::kRadioButton1, true),
+      RadioButton2("RadioButton2", c::kRadioButton2, false),
+      GroupBox4("GroupBox4", c::kGroupBox4),
+      GroupBox5("GroupBox5", c::kGroupBox5Mode1),
+      Edit1("Edit1"), Edit2("Edit2"), Edit3("Edit3"), Edit4("Edit4"), Edit5("Edit5"),
+      Edit6("Edit6", &GroupBox4), Edit7("Edit7", &GroupBox4),
+      Edit8("Edit8", &GroupBox4), Edit9("Edit9", &GroupBox4),
+      Edit10("Edit10", &GroupBox5), Edit11("Edit11", &GroupBox5), Edit12("Edit12", &GroupBox5),
+      Label3("Label3", c::kLabel3Start), Label5("Label5", c::kLabel5Start),
+      Label7("Label7", c::kLabel7Start),
+      Label10("Label10", c::kLabel10Start, &GroupBox5),
+      Label11("Label11", c::kLabel11Start, &GroupBox5),
+      Label12("Label12", c::kLabel12Start, &GroupBox5),
+      Label13("Label13", c::kLabel13, &GroupBox5),
+      Label14("Label14", "", &GroupBox5),
+      Button1("Button1", c::kButton1),
+      Button2("Button2", c::kButton2),
+      Button3("Button3", c::kButton3),
+      host_(host) {
+  controls_ = {&RadioButton1, &RadioButton2, &GroupBox4, &GroupBox5, &Edit1, &Edit2, &Edit3,
+               &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12,
+               &Label3, &Label5, &Label7, &Label10, &Label11, &Label12, &Label13, &Label14,
+               &Button1, &Button2, &Button3};
+
+  TEdit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6,
+                          &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
+  void (TCalc::*const change[])() = {
+      &TCalc::Edit1Change, &TCalc::Edit2Change, &TCalc::Edit3Change,  &TCalc::Edit4Change,
+      &TCalc::Edit5Change, &TCalc::Edit6Change, &TCalc::Edit7Change,  &TCalc::Edit8Change,
+      &TCalc::Edit9Change, &TCalc::Edit10Change, &TCalc::Edit11Change, &TCalc::Edit12Change};
+  void (TCalc::*const key_press[])(char32_t&) = {
+      &TCalc::Edit1KeyPress, &TCalc::Edit2KeyPress, &TCalc::Edit3KeyPress,
+      &TCalc::Edit4KeyPress, &TCalc::Edit5KeyPress, &TCalc::Edit6KeyPress,
+      &TCalc::Edit7KeyPress, &TCalc::Edit8KeyPress, &TCalc::Edit9KeyPress,
+      &TCalc::Edit10KeyPress, &TCalc::Edit11KeyPress, &TCalc::Edit12KeyPress};
+  for (std::size_t i = 0; i < std::size(edits); ++i) {
+    edits[i]->on_change = [this, h = change[i]] { (this->*h)(); };
+    edits[i]->on_key_press = [this, h = key_press[i]](char32_t& key) { (this->*h)(key); };
+  }
+
+  focused_ = &RadioButton1;  // the first control of the tab order
+  // Mode-1 set-up: RadioButton1 is checked already, so no click runs.
+  Check(RadioButton1);
+  GroupBox5.SetCaption(c::kGroupBox5Mode1);
+  ShowMode(false);
+}
+
+template <class Handler>
+void TCalc::Dispatch(Handler&& handler) {
+  try {
+    handler();
+  } catch (const Exception& e) {
+    host_.ShowException(ExceptionBoxText(e.Message()));
+  } catch (const std::exception& e) {
+    host_.ShowException(ExceptionBoxText(e.what()));
+  } catch (...) {
+    host_.ShowException("");
+  }
+}
+
+bool TCalc::KeyPress(TEdit& field, char32_t key) {
+  bool passes = false;
+  Dispatch([&] {
+    if (field.on_key_press) field.on_key_press(key);
+    passes = key != 0;
+  });
+  return passes;
+}
+
+void TCalc::TextChanged(TEdit& field, std::string text) {
+  Dispatch([&] { field.SetText(std::move(text)); });
+}
+
+void TCalc::FocusEntered(TControl& control) {
+  Dispatch([&] { SetFocus(control); });
+}
+
+void TCalc::Click(TControl& control) {
+  Dispatch([&] {
+    if (&control == &Button1) Button1Click();
+    else if (&control == &Button2) Button2Click();
+    else if (&control == &Button3) Button3Click();
+    else if (&control == &RadioButton1) Check(RadioButton1);
+    else if (&control == &RadioButton2) Check(RadioButton2);
+  });
+}
+
+void TCalc::SettingsChanged(std::string_view decimal_separator) {
+  Dispatch([&] { SetDecimalMark(decimal_separator); });
+}
+
+TControl* TCalc::FindControl(std::string_view name) {
+  for (TControl* control : controls_)
+    if (control->Name() == name) return control;
+  return nullptr;
+}
+
+void TCalc::SetFocus(TControl& control) {
+  if (focused_ == &control) return;
+  focused_ = &control;
+  if (&control == &Button1) Button1Click();  // Button1's enter event
+}
+
+void TCalc::Check(TRadioButton& button) {
+  if (button.Checked()) return;
+  TRadioButton& sibling = &button == &RadioButton1 ? RadioButton2 : RadioButton1;
+  button.SetCheckedState(true);
+  sibling.SetCheckedState(false);
+  if (&button == &RadioButton1) RadioButton1Click();
+  else RadioButton2Click();
+}
+
+void TCalc::Report(const char* text, TEdit& focus_target) {
+  host_.ShowInformation(text);
+  SetFocus(focus_target);
+}
+
+Single TCalc::Parse(const TEdit& field) { return Single::Store(ParseNumber(field.Text())); }
+
+Dimension TCalc::Stitches() {
+  CalcValues& v = values;
+  return Dimension{
+      {Edit1, Edit2, v.SampleStitches, v.SampleWidth, v.StitchesPerCm,
+       c::kKnittedStitchesMissing, c::kKnittedSizeMissing},
+      {Edit6, Edit7, v.GivenStitches, v.GivenWidth, v.GivenStitchesPerCm,
+       c::kGivenStitchesMissing, c::kGivenSizeMissing},
+      c::kZeroStitches, "петель", Label3, c::kLabel3Prompt,
+      Edit10, Label10, c::kLabel10Start, 1,
+      v.StitchCount, v.StitchesWidth, v.NeededStitches,
+      v.PatternStitches, v.AdjustedStitches, v.ResultWidth};
+}
+
+Dimension TCalc::Rows() {
+  CalcValues& v = values;
+  return Dimension{
+      {Edit3, Edit4, v.SampleRows, v.SampleLength, v.RowsPerCm,
+       c::kKnittedRowsMissing, c::kKnittedSizeMissing},
+      {Edit8, Edit9, v.GivenRows, v.GivenLength, v.GivenRowsPerCm,
+       c::kGivenRowsMissing, c::kGivenSizeMissing},
+      c::kZeroRows, "рядов", Label5, c::kLabel5Prompt,
+      Edit11, Label11, c::kLabel11Start, 0,
+      v.RowCount, v.RowsLength, v.NeededRows,
+      v.PatternRows, v.AdjustedRows, v.ResultLength};
+}
+
+}  // namespace vorelle

@@ -1,0 +1,31 @@
+// A host that records the boxes the calculator shows, oldest first.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "calc_host.h"
+
+namespace vorelle::testing {
+
+struct Box {
+  enum Kind { Information, Exception } kind;
+  std::string text;
+};
+
+class RecordingHost : public CalcHost {
+ public:
+  void ShowInformation(const std::string& text) override {
+    boxes.push_back({Box::Information, text});
+    ++shown;
+  }
+  void ShowException(const std::string& text) override {
+    boxes.push_back({Box::Exception, text});
+    ++shown;
+  }
+
+  std::deque<Box> boxes;  // not yet looked at
+  long shown = 0;         // every box ever shown
+};
+
+}  // namespace vorelle::testing
