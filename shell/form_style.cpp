@@ -1,0 +1,70 @@
+#include "form_style.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+// Outside any namespace, as the resource initialiser needs.
+static void InitResourcesOnce() { Q_INIT_RESOURCE(resources); }
+
+namespace vorelle {
+namespace {
+
+constexpr const char* kFamily = "MS Sans Serif";
+
+void ApplyFont(QWidget* widget) {
+  const QVariant height = widget->property("fontPixelHeight");
+  if (!height.isValid()) return;
+  QFont font(QString::fromLatin1(kFamily));
+  font.setPixelSize(height.toInt());
+  font.setBold(widget->property("fontBold").toBool());
+  widget->setFont(font);
+}
+
+void ApplyBackground(QWidget* widget) {
+  const QString kind = widget->property("background").toString();
+  if (kind.isEmpty()) return;
+  QPalette palette = widget->palette();
+  if (kind == QLatin1String("light3d")) {
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button).lighter(104));
+  } else if (kind == QLatin1String("toolbarGradient")) {
+    QLinearGradient gradient(0, 0, 0, widget->height());
+    gradient.setColorAt(0, palette.color(QPalette::Light));
+    gradient.setColorAt(1, palette.color(QPalette::Button));
+    palette.setBrush(QPalette::Window, gradient);
+  } else {
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  }
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+void InitShellResources() { InitResourcesOnce(); }
+
+void RegisterFontSubstitutes() {
+  QFont::insertSubstitutions(QString::fromLatin1(kFamily),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+void ApplyFormStyle(QWidget* form) {
+  ApplyFont(form);
+  ApplyBackground(form);
+  for (QWidget* widget : form->findChildren<QWidget*>()) {
+    ApplyFont(widget);
+    ApplyBackground(widget);
+    // Captions are plain text, shown with their blanks; labels fit their text.
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      label->setTextFormat(Qt::PlainText);
+      label->adjustSize();
+    }
+    // Hints are switched off.
+    widget->setToolTip(QString());
+  }
+}
+
+}  // namespace vorelle

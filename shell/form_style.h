@@ -1,0 +1,21 @@
+// What the form description marks but Qt Designer files cannot say: font
+// heights in pixels and the system colours of some frames. Applied once,
+// right after a form is built from its description.
+#pragma once
+
+class QWidget;
+
+namespace vorelle {
+
+// The font family the forms ask for, and the free font that stands in for
+// it where it is missing (same pixel heights, with Cyrillic).
+void RegisterFontSubstitutes();
+
+// Registers the pictures compiled into the program (icon, About picture).
+void InitShellResources();
+
+// Reads the dynamic properties fontPixelHeight, fontBold and background of
+// the form and every widget in it.
+void ApplyFormStyle(QWidget* form);
+
+}  // namespace vorelle
