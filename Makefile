@@ -42,5 +42,8 @@ fuzz: deps
 	  fuzz/corpus-work fuzz/corpus
 	$(FUZZ_BUILD)/bin/number-fuzzer -merge=1 fuzz/corpus fuzz/corpus-work
 
+screenshot: all
+	./scripts/screenshot.sh
+
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb, types the worked examples with real key
+# presses and writes screenshots of both modes into docs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/with-xvfb.sh
+trap stop_xvfb EXIT
+start_xvfb
+mkdir -p docs
+export XDG_RUNTIME_DIR=$(mktemp -d)
+
+LC_ALL=C.UTF-8 build/bin/vorelle &
+APP_PID=$!
+win=$(xdotool search --sync --onlyvisible --name 'Vorelle V1.0' | head -n 1)
+xdotool windowfocus --sync "$win"
+eval "$(xdotool getwindowgeometry --shell "$win")"   # X, Y, WIDTH, HEIGHT
+
+shot() {
+  xwd -root -silent > /tmp/vorelle-shot.xwd
+  python3 scripts/xwd_to_png.py /tmp/vorelle-shot.xwd "$1" "$X" "$Y" "$WIDTH" "$HEIGHT"
+  rm -f /tmp/vorelle-shot.xwd
+}
+click_at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; sleep 0.2; }
+keys() { xdotool key --delay 30 "$@"; sleep 0.2; }
+typed() { xdotool type --delay 30 "$1"; sleep 0.1; }
+
+# Mode 1: the swatch, the required size and two counts, by keyboard alone.
+keys Tab
+for value in 22 10 30 10 50; do typed "$value"; keys Return; done
+keys Tab; typed 44; keys Return
+keys Tab Tab; typed 15; keys Return
+shot docs/mode1.png
+
+# Mode 2: the given sample and the full conversion.
+click_at 14 61                      # RadioButton2
+click_at 46 437                     # Edit6
+for value in 20 10 28 10; do typed "$value"; keys Return; done
+typed 100; keys Tab; typed 50; keys Tab; typed 40; keys Return
+keys Return                          # Button2
+shot docs/mode2.png
+echo "wrote docs/mode1.png and docs/mode2.png"
