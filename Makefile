@@ -31,7 +31,8 @@ test-sanitize: deps
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E differential
 
 bench: all
-	$(BUILD)/bin/number-bench
+	$(BUILD)/bin/number-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	python3 bench/startup.py $(BUILD)/bin/vorelle
 
 fuzz: deps
 	@test -f $(FUZZ_BUILD)/build.ninja || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
