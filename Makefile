@@ -32,7 +32,7 @@ test-sanitize: deps
 
 bench: all
 	$(BUILD)/bin/number-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	python3 bench/startup.py $(BUILD)/bin/vorelle
+	python3 bench/startup.py $(BUILD)/bin/startup-probe $(BUILD)/bin/vorelle
 
 fuzz: deps
 	@test -f $(FUZZ_BUILD)/build.ninja || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \

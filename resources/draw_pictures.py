@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws Vorelle's pictures: a ball of yarn with two knitting needles.
 
-Writes the program icon as PNG files at the usual sizes and the About
+Writes the program icon as PNG files at the usual sizes and as raw RGBA
+bytes for the window (48 x 48, no image decoder needed at start), and the About
 picture as a 108 x 96 PPM, which `convert about.ppm about.jpg` (ImageMagick)
 turns into the JPEG the About window shows. Pure Python, no libraries.
 """
@@ -84,6 +85,12 @@ def write_png(path, rows):
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def write_rgba(path, rows):
+    """Raw RGBA bytes, row by row: the window icon, shown without any decoder."""
+    with open(path, "wb") as f:
+        f.write(bytes(v for row in rows for px in row for v in px))
+
+
 def write_ppm(path, rows):
     h, w = len(rows), len(rows[0])
     with open(path, "wb") as f:
@@ -94,4 +101,5 @@ if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "."
     for size in (16, 32, 48, 64, 128, 256):
         write_png(f"{out}/icon-{size}.png", render(size, size))
+    write_rgba(f"{out}/icon-48.rgba", render(48, 48))
     write_ppm(f"{out}/about.ppm", render(108, 96, background=(236, 233, 216)))

@@ -14,6 +14,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
   # running the real window without a desktop
   xvfb xdotool x11-apps
+  # the start-up probe of `make bench`
+  libx11-dev libxdamage-dev
 )
 
 missing=()

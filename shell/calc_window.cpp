@@ -33,7 +33,7 @@ CalcWindow::CalcWindow(BoxPresenter& boxes, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
-  setWindowIcon(QIcon(QStringLiteral(":/vorelle/icon.png")));
+  setWindowIcon(ProgramIcon());
 
   auto* panel = new QLabel(QString::fromUtf8(settings::kMakerLine), ui_->StatusBar1);
   panel->setAlignment(Qt::AlignCenter);

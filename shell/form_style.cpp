@@ -1,7 +1,12 @@
 #include "form_style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QPalette>
 #include <QVariant>
@@ -45,6 +50,20 @@ void ApplyBackground(QWidget* widget) {
 }  // namespace
 
 void InitShellResources() { InitResourcesOnce(); }
+
+// Kept as raw pixels: decoding a PNG would load every image plugin at start.
+QIcon ProgramIcon() {
+  constexpr int kSide = 48;
+  QFile file(QStringLiteral(":/vorelle/icon-48.rgba"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray pixels = file.readAll();
+  if (pixels.size() != kSide * kSide * 4) return {};
+  const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), kSide, kSide,
+                     QImage::Format_RGBA8888);
+  return QIcon(QPixmap::fromImage(image.copy()));
+}
+
+void UseClassicStyle() { QApplication::setStyle(QStringLiteral("Windows")); }
 
 void RegisterFontSubstitutes() {
   QFont::insertSubstitutions(QString::fromLatin1(kFamily),

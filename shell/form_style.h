@@ -3,9 +3,14 @@
 // right after a form is built from its description.
 #pragma once
 
+class QIcon;
 class QWidget;
 
 namespace vorelle {
+
+// The classic look the forms were laid out for; it also draws every frame
+// with lines, so no image plugin is loaded to paint the window.
+void UseClassicStyle();
 
 // The font family the forms ask for, and the free font that stands in for
 // it where it is missing (same pixel heights, with Cyrillic).
@@ -13,6 +18,9 @@ void RegisterFontSubstitutes();
 
 // Registers the pictures compiled into the program (icon, About picture).
 void InitShellResources();
+
+// The program's icon for the title bar.
+QIcon ProgramIcon();
 
 // Reads the dynamic properties fontPixelHeight, fontBold and background of
 // the form and every widget in it.

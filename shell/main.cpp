@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   vorelle::MessageBoxPresenter boxes;
   try {
     vorelle::InitShellResources();
+    vorelle::UseClassicStyle();
     vorelle::RegisterFontSubstitutes();
     vorelle::CalcWindow calc(boxes);
     calc.show();

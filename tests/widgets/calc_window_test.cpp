@@ -61,6 +61,7 @@ class CalcWindowTest : public QObject {
   void initTestCase() {
     SetUpFloatingPoint();
     InitShellResources();
+    UseClassicStyle();
     RegisterFontSubstitutes();
   }
 
