@@ -38,4 +38,10 @@ for value in 20 10 28 10; do typed "$value"; keys Return; done
 typed 100; keys Tab; typed 50; keys Tab; typed 40; keys Return
 keys Return                          # Button2
 shot docs/mode2.png
-echo "wrote docs/mode1.png and docs/mode2.png"
+# The About window, opened with the tool button.
+click_at 60 11
+about=$(xdotool search --sync --onlyvisible --name 'О программе' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$about")"
+sleep 0.3
+shot docs/about.png
+echo "wrote docs/mode1.png, docs/mode2.png and docs/about.png"

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "about_window.h"
 #include "build_settings.h"
 #include "form_style.h"
 #include "message_boxes.h"
@@ -25,8 +26,8 @@ QString Q(const std::string& text) { return QString::fromUtf8(text.data(), stati
 
 }  // namespace
 
-CalcWindow::CalcWindow(BoxPresenter& boxes, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::Calc>()), boxes_(boxes), calc_(*this) {
+CalcWindow::CalcWindow(BoxPresenter& boxes, ShellHandOff& hand_off, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::Calc>()), boxes_(boxes), calc_(*this), hand_off_(hand_off) {
   ui_->setupUi(this);
   ApplyFormStyle(this);
   // A fixed dialog frame with the system menu and the close box only.
@@ -39,9 +40,7 @@ CalcWindow::CalcWindow(BoxPresenter& boxes, QWidget* parent)
   panel->setAlignment(Qt::AlignCenter);
   ui_->StatusBar1->addWidget(panel, 1);
 
-  connect(ui_->ToolButton2, &QToolButton::clicked, this, [this] {
-    if (on_about) on_about();
-  });
+  connect(ui_->ToolButton2, &QToolButton::clicked, this, &CalcWindow::ToolButton2Click);
 
   Bind();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -181,6 +180,11 @@ void CalcWindow::Clicked(TControl& control) {
   if (calc_.Focused() != &control) return;
   calc_.Click(control);
   Sync();
+}
+
+void CalcWindow::ToolButton2Click() {
+  if (!about_) about_ = std::make_unique<TAbout>(hand_off_, this);
+  about_->ShowCentredOn(*this);
 }
 
 void CalcWindow::ShowInformation(const std::string& text) {

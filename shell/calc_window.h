@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,19 +21,23 @@ class Calc;
 namespace vorelle {
 
 class BoxPresenter;
+class ShellHandOff;
+class TAbout;
 
 class CalcWindow : public QWidget, private CalcHost {
   Q_OBJECT
 
  public:
-  explicit CalcWindow(BoxPresenter& boxes, QWidget* parent = nullptr);
+  CalcWindow(BoxPresenter& boxes, ShellHandOff& hand_off, QWidget* parent = nullptr);
   ~CalcWindow() override;
 
   TCalc& model() { return calc_; }
   // Brings every widget in line with the model.
   void Sync();
-  // Runs when the tool button "О программе" is clicked.
-  std::function<void()> on_about;
+  // Centres the About window on this one and shows it modally. The window
+  // is built on the first showing, so that nothing of it loads at start.
+  void ToolButton2Click();
+  TAbout* About() { return about_.get(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +66,8 @@ class CalcWindow : public QWidget, private CalcHost {
   long boxes_shown_ = 0;
   bool syncing_ = false;
   QObject* swallow_press_ = nullptr;
+  ShellHandOff& hand_off_;
+  std::unique_ptr<TAbout> about_;
 };
 
 }  // namespace vorelle

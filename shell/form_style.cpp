@@ -23,10 +23,20 @@ constexpr const char* kFamily = "MS Sans Serif";
 void ApplyFont(QWidget* widget) {
   const QVariant height = widget->property("fontPixelHeight");
   if (!height.isValid()) return;
-  QFont font(QString::fromLatin1(kFamily));
+  const QString family = widget->property("fontFamily").toString();
+  QFont font(family.isEmpty() ? QString::fromLatin1(kFamily) : family);
   font.setPixelSize(height.toInt());
   font.setBold(widget->property("fontBold").toBool());
+  font.setItalic(widget->property("fontItalic").toBool());
+  font.setUnderline(widget->property("fontUnderline").toBool());
   widget->setFont(font);
+  const QString colour = widget->property("textColor").toString();
+  if (!colour.isEmpty()) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    palette.setColor(QPalette::Text, QColor(colour));
+    widget->setPalette(palette);
+  }
 }
 
 void ApplyBackground(QWidget* widget) {
@@ -66,8 +76,9 @@ QIcon ProgramIcon() {
 void UseClassicStyle() { QApplication::setStyle(QStringLiteral("Windows")); }
 
 void RegisterFontSubstitutes() {
-  QFont::insertSubstitutions(QString::fromLatin1(kFamily),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  for (const char* family : {kFamily, "Tahoma"})
+    QFont::insertSubstitutions(QString::fromLatin1(family),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 void ApplyFormStyle(QWidget* form) {
@@ -76,8 +87,10 @@ void ApplyFormStyle(QWidget* form) {
   for (QWidget* widget : form->findChildren<QWidget*>()) {
     ApplyFont(widget);
     ApplyBackground(widget);
-    // Captions are plain text, shown with their blanks; labels fit their text.
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
+    // Captions are plain text, shown with their blanks; labels fit their text,
+    // pictures keep their frame.
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label != nullptr && !label->property("picture").toBool()) {
       label->setTextFormat(Qt::PlainText);
       label->adjustSize();
     }

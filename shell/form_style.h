@@ -22,8 +22,9 @@ void InitShellResources();
 // The program's icon for the title bar.
 QIcon ProgramIcon();
 
-// Reads the dynamic properties fontPixelHeight, fontBold and background of
-// the form and every widget in it.
+// Reads the dynamic properties fontFamily, fontPixelHeight, fontBold,
+// fontItalic, fontUnderline, textColor and background of the form and every
+// widget in it.
 void ApplyFormStyle(QWidget* form);
 
 }  // namespace vorelle

@@ -11,6 +11,7 @@
 #include "floating_point.h"
 #include "form_style.h"
 #include "message_boxes.h"
+#include "shell_handoff.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     vorelle::InitShellResources();
     vorelle::UseClassicStyle();
     vorelle::RegisterFontSubstitutes();
-    vorelle::CalcWindow calc(boxes);
+    vorelle::DesktopHandOff hand_off;
+    vorelle::CalcWindow calc(boxes, hand_off);
     calc.show();
     return QApplication::exec();
   } catch (const vorelle::Exception& e) {

@@ -15,15 +15,22 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "about_window.h"
 #include "calc_window.h"
 #include "floating_point.h"
 #include "form_style.h"
 #include "message_boxes.h"
 #include "placement.h"
+#include "shell_handoff.h"
 
 using namespace vorelle;
 
 namespace {
+
+class NoHandOff : public ShellHandOff {
+ public:
+  void Execute(const QString&, const QString&) override {}
+};
 
 class RecordingPresenter : public BoxPresenter {
  public:
@@ -39,6 +46,7 @@ class CalcWindowTest : public QObject {
 
  private:
   RecordingPresenter boxes_;
+  NoHandOff hand_off_;
   std::unique_ptr<CalcWindow> window_;
 
   template <class T = QWidget>
@@ -68,7 +76,7 @@ class CalcWindowTest : public QObject {
   void init() {
     boxes_.shown.clear();
     QLocale::setDefault(QLocale::c());
-    window_ = std::make_unique<CalcWindow>(boxes_);
+    window_ = std::make_unique<CalcWindow>(boxes_, hand_off_);
     window_->show();
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -300,6 +308,19 @@ class CalcWindowTest : public QObject {
     QCOMPARE(Caption("Label10"), QStringLiteral("  Укажите количество петель "));
     QTest::mouseClick(W("RadioButton1"), Qt::LeftButton);
     QVERIFY(W("GroupBox4")->isHidden());
+  }
+
+  void tool_button_opens_the_about_window_over_the_main_window() {
+    QVERIFY(window_->About() == nullptr);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      shown = window_->About()->isVisible() && window_->About()->isModal();
+      window_->About()->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    });
+    QTest::mouseClick(W("ToolButton2"), Qt::LeftButton);
+    QVERIFY(shown);
+    QVERIFY(!window_->About()->isVisible());
+    QVERIFY(window_->isEnabled());
   }
 
   void status_bar_shows_the_maker_line() {

@@ -1,0 +1,77 @@
+#include "about_window.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+
+#include "about_text.h"
+#include "build_settings.h"
+#include "form_style.h"
+#include "placement.h"
+#include "shell_handoff.h"
+#include "ui_about.h"
+
+namespace vorelle {
+
+TAbout::TAbout(ShellHandOff& hand_off, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::About>()), hand_off_(hand_off) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  setWindowIcon(ProgramIcon());
+
+  const QString email = QString::fromUtf8(settings::kEmail);
+  ui_->Label1->setText(QString::fromUtf8(settings::kWebAddress) + QStringLiteral("  "));
+  ui_->Label2->setText(QStringLiteral("E-mail:  ") + email + QStringLiteral("  "));
+  ui_->Label4->setText(QStringLiteral("  ") + QString::fromUtf8(settings::kPayment1) + QStringLiteral("  "));
+  ui_->Label5->setText(QStringLiteral("  ") + QString::fromUtf8(settings::kPayment2) + QStringLiteral("  "));
+  ApplyFormStyle(this);
+  for (QWidget* link : {ui_->Label1, ui_->Label2}) link->installEventFilter(this);
+  connect(ui_->Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(CentreOnScreen(screen->size(), frameGeometry().size()));
+  ui_->Memo1->clear();
+  for (const QString& line : AboutLines()) ui_->Memo1->appendPlainText(line);
+  ui_->Memo1->moveCursor(QTextCursor::Start);
+  ui_->Button1->setFocus(Qt::OtherFocusReason);
+}
+
+TAbout::~TAbout() = default;
+
+void TAbout::ShowCentredOn(const QWidget& owner) {
+  // Before its first showing this window's frame is not known yet; it is
+  // the same kind of frame as the owner's, whose size is known.
+  const QRect outer = owner.frameGeometry();
+  const QSize frame = outer.size() - owner.size();
+  move(CentreOn(outer.topLeft(), outer.size(), size() + frame));
+  exec();
+}
+
+// The picture is decoded on the first showing, not at start.
+void TAbout::showEvent(QShowEvent* event) {
+  if (ui_->Image1->pixmap().isNull()) ui_->Image1->setPixmap(QPixmap(QStringLiteral(":/vorelle/about.jpg")));
+  QDialog::showEvent(event);
+}
+
+void TAbout::Button1Click() { accept(); }
+
+void TAbout::Label1Click() { hand_off_.Execute(QStringLiteral("open"), ui_->Label1->text()); }
+
+void TAbout::Label2Click() {
+  hand_off_.Execute(QString(), QStringLiteral("mailto:") + QString::fromUtf8(settings::kEmail) +
+                                   QStringLiteral("?subject=Мнение о программе"));
+}
+
+bool TAbout::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == ui_->Label1) Label1Click();
+    if (watched == ui_->Label2) Label2Click();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace vorelle
