@@ -62,6 +62,7 @@ void ScenarioRunner::RunText(const std::string& name, std::string_view text) {
   file_ = name;
   line_ = 0;
   Reset("");
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
