@@ -1,11 +1,12 @@
 # Every target first installs what is missing and configures.
 BUILD      := build
 SAN_BUILD  := build-sanitize
+ARM_BUILD  := build-aarch64
 FUZZ_BUILD := build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure run test test-core test-sanitize bench fuzz screenshot clean
+.PHONY: all deps configure run test test-sanitize test-aarch64 bench fuzz screenshot clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -20,7 +21,7 @@ run: all
 	@if [ -x $(BUILD)/bin/vorelle ]; then exec $(BUILD)/bin/vorelle; \
 	 else echo "vorelle: the window is not built yet"; exit 1; fi
 
-test: all test-sanitize
+test: all test-sanitize test-aarch64
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The core and its tests again, with AddressSanitizer and UBSan.
@@ -29,6 +30,13 @@ test-sanitize: deps
 	  -DVORELLE_CORE_ONLY=ON -DVORELLE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E differential
+
+# The core, the scenario runner and the core tests for 64-bit ARM, under qemu.
+test-aarch64: deps
+	@test -f $(ARM_BUILD)/build.ninja || cmake -S . -B $(ARM_BUILD) -G Ninja \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DVORELLE_CORE_ONLY=ON
+	cmake --build $(ARM_BUILD) -j $(JOBS)
+	cd $(ARM_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: all
 	$(BUILD)/bin/number-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -47,4 +55,4 @@ screenshot: all
 	./scripts/screenshot.sh
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(ARM_BUILD)

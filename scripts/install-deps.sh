@@ -16,19 +16,38 @@ packages=(
   xvfb xdotool x11-apps
   # the start-up probe of `make bench`
   libx11-dev libxdamage-dev
+  # the core cross-built for 64-bit ARM and run under qemu-user
+  g++-aarch64-linux-gnu libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 qemu-user
 )
+
+if [[ $(id -u) -eq 0 ]]; then sudo=(); else sudo=(sudo); fi
+update_first=0
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  echo "install-deps: adding the arm64 architecture"
+  "${sudo[@]}" dpkg --add-architecture arm64
+  update_first=1
+fi
+
+# A package without an architecture is wanted for this machine's own
+# (or for all); one with ":arm64" for that one.
+native=$(dpkg --print-architecture)
+installed() {
+  local name=${1%%:*} arch=${1#*:}
+  [[ "$1" == *:* ]] || arch=$native
+  dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null |
+    grep -qE "^install ok installed ($arch|all)$"
+}
 
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-if [[ $(id -u) -eq 0 ]]; then sudo=(); else sudo=(sudo); fi
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+if [[ $update_first -eq 1 ]]; then "${sudo[@]}" apt-get update; fi
 if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
   "${sudo[@]}" apt-get update
   "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
