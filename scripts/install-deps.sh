@@ -14,6 +14,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
   # running the real window without a desktop
   xvfb xdotool x11-apps
+  # the end-to-end test: accessibility bus, AT-SPI from Debian's python3,
+  # keyboard layouts and the clipboard
+  python3-gi gir1.2-atspi-2.0 at-spi2-core dbus x11-xkb-utils xclip
   # the start-up probe of `make bench`
   libx11-dev libxdamage-dev
   # the core cross-built for 64-bit ARM and run under qemu-user

@@ -1,0 +1,372 @@
+#!/usr/bin/python3
+"""Vorelle used as a person uses it: the real program on a private X server,
+driven by real key presses and mouse clicks (xdotool), every result read
+through the accessibility tree (AT-SPI), as a screen reader reads it.
+
+user_test.py PROGRAM  -- prints one line per failure and "N passed, N failed".
+Everything it starts it ends, by process group, also when it fails.
+"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else "build/bin/vorelle"
+MAIN_TITLE = r"\( Vorelle V1.0 \)$"
+BOX_TITLE = "^Vorelle V1.0"
+
+started = []  # process groups to end
+passed = failed = 0
+
+
+def start(argv, env=None, **kwargs):
+    proc = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
+    started.append(proc)
+    return proc
+
+
+def end_all():
+    for proc in reversed(started):
+        try:
+            os.killpg(proc.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    for proc in started:
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+    started.clear()
+
+
+def wait_for(what, probe, timeout=8.0):
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise TimeoutError(what)
+        time.sleep(0.05)
+
+
+def check(what, expected, probe, timeout=4.0):
+    """Passes once probe() returns expected; waits a little for the window."""
+    global passed, failed
+    end = time.monotonic() + timeout
+    found = None
+    while True:
+        try:
+            found = probe()
+        except Exception as error:  # a window not there yet
+            found = f"<{error}>"
+        if found == expected:
+            passed += 1
+            return True
+        if time.monotonic() > end:
+            failed += 1
+            print(f"FAIL {what}: expected {expected!r}, found {found!r}")
+            return False
+        time.sleep(0.05)
+
+
+# --- the private session: X server, D-Bus session bus, accessibility bus ---
+
+def free_display():
+    for n in range(200, 260):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+            return f":{n}"
+    raise SystemExit("no free display")
+
+
+def start_session():
+    display = free_display()
+    start(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = display
+    os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp()
+    wait_for("the X server", lambda: subprocess.run(
+        ["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0)
+    time.sleep(0.5)
+    subprocess.run(["setxkbmap", "-layout", "us,ru"], check=True)
+    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                stdout=subprocess.PIPE, text=True)
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    from gi.repository import Gio, GLib
+    connection = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+    def a11y_bus_up():
+        reply = connection.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                     "org.freedesktop.DBus", "NameHasOwner",
+                                     GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+                                     Gio.DBusCallFlags.NONE, -1, None)
+        return reply.unpack()[0]
+    wait_for("the accessibility bus", a11y_bus_up)
+
+
+# --- the program and its accessibility tree ---
+
+import gi  # noqa: E402
+gi.require_version("Atspi", "2.0")
+
+
+class App:
+    def __init__(self, locale_env):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        for key in ("LC_ALL", "LC_NUMERIC", "LANG"):
+            env.pop(key, None)
+        env.update(locale_env)
+        self.proc = start([PROGRAM], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = self.x_window(MAIN_TITLE)
+        from gi.repository import Atspi
+        self.Atspi = Atspi
+        self.app = wait_for("the program on the accessibility bus", self.find_app, 15)
+        self.focus_main()
+
+    def close(self):
+        try:
+            os.killpg(self.proc.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        self.proc.wait(timeout=5)
+        started.remove(self.proc)
+
+    # X side
+    def x_window(self, title, timeout=8.0):
+        def search():
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                                 capture_output=True, text=True).stdout.split()
+            return out[-1] if out else None
+        return wait_for(f"the window {title}", search, timeout)
+
+    def focus(self, window):
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+    def focus_main(self):
+        self.focus(self.window)
+
+    def keys(self, *names):
+        subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+        time.sleep(0.15)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+        time.sleep(0.1)
+
+    def click(self, obj, button=1):
+        x, y, w, h = self.extents(obj)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2),
+                        "click", str(button)], check=True)
+        time.sleep(0.2)
+
+    # accessibility side
+    def find_app(self):
+        desktop = self.Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and (app.get_name() or "").lower() == "vorelle":
+                for j in range(app.get_child_count()):
+                    if (app.get_child_at_index(j).get_name() or "").startswith("Ворелле"):
+                        return app
+        return None
+
+    def walk(self, obj=None):
+        obj = obj or self.app
+        yield obj
+        for i in range(obj.get_child_count()):
+            child = obj.get_child_at_index(i)
+            if child is not None:
+                yield from self.walk(child)
+
+    def find(self, role, name=None, under=None):
+        for obj in self.walk(under):
+            if obj.get_role_name() == role and (name is None or obj.get_name() == name):
+                return obj
+        raise LookupError(f"no {role} {name!r}")
+
+    def top(self, name_start):
+        for i in range(self.app.get_child_count()):
+            child = self.app.get_child_at_index(i)
+            if (child.get_name() or "").startswith(name_start) and \
+                    child.get_state_set().contains(self.Atspi.StateType.SHOWING):
+                return child
+        raise LookupError(f"no window {name_start!r}")
+
+    def extents(self, obj):
+        r = obj.get_extents(self.Atspi.CoordType.SCREEN)
+        return r.x, r.y, r.width, r.height
+
+    def field(self, name):
+        for obj in self.walk():
+            if obj.get_name() == name and obj.get_role_name() in ("text", "entry"):
+                return obj
+        raise LookupError(f"no field {name!r}")
+
+    def field_text(self, name):
+        return self.field(name).get_text(0, -1)
+
+    def focused(self, obj):
+        return obj.get_state_set().contains(self.Atspi.StateType.FOCUSED)
+
+    def label_at(self, dx, dy):
+        """The caption of the label whose top-left corner is (dx, dy) in the window."""
+        main = self.top("Ворелле")
+        wx, wy, _, _ = self.extents(main)
+        for obj in self.walk(main):
+            if obj.get_role_name() == "label":
+                x, y, _, _ = self.extents(obj)
+                if abs(x - wx - dx) <= 2 and abs(y - wy - dy) <= 2:
+                    return obj.get_name()
+        raise LookupError(f"no label at {dx},{dy}")
+
+    def alert_text(self, caption):
+        for i in range(self.app.get_child_count()):
+            box = self.app.get_child_at_index(i)
+            if box.get_role_name() == "alert" and box.get_name() == caption and \
+                    box.get_state_set().contains(self.Atspi.StateType.SHOWING):
+                texts = [o.get_name() for o in self.walk(box) if o.get_role_name() == "label"]
+                return [t for t in texts if t]
+        raise LookupError(f"no alert {caption!r}")
+
+    def dismiss_box(self):
+        box = self.x_window(BOX_TITLE + "|^Information$")
+        self.focus(box)
+        self.keys("Return")
+        wait_for("the box to close", lambda: not self.box_shown())
+        self.focus_main()
+
+    def box_shown(self):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", BOX_TITLE + "|^Information$"],
+                             capture_output=True, text=True).stdout.split()
+        return bool(out)
+
+
+# Result labels by their place in the window (left, top of the client area).
+LABEL3, LABEL5, LABEL7 = (299, 118), (299, 142), (131, 201)
+LABEL10, LABEL11, LABEL12, LABEL14 = (75, 282), (75, 314), (94, 346), (94, 372)
+STITCHES = "Связанный образец: количество петель"
+
+
+def typical_use(app):
+    app.keys("Tab")
+    for value in ("22", "10", "30", "10", "50"):
+        app.type(value)
+        app.keys("Return")
+    check("gauge of stitches", "22.0 петель ", lambda: app.label_at(*LABEL3))
+    check("gauge of rows", "30.0 рядов ", lambda: app.label_at(*LABEL5))
+    check("stitches and rows for 50 cm", "= 110 петель или 150 рядов", lambda: app.label_at(*LABEL7))
+    check("focus on Вычислить", True, lambda: app.focused(app.find("push button", "Вычислить")))
+
+
+def information_box(app):
+    app.click(app.find("push button", "Сброс"))
+    check("Reset empties the fields", "", lambda: app.field_text(STITCHES))
+    app.click(app.field("Нужный размер в сантиметрах"))
+    app.keys("Return")
+    check("information box", ["Укажите размеры связанного образца"], lambda: app.alert_text("Information"))
+    app.dismiss_box()
+    check("focus on the stitch count", True, lambda: app.focused(app.field(STITCHES)))
+
+
+def mode_two(app):
+    app.click(app.find("radio button", "Переход с заданного образца на связанный"))
+    check("mode 2 frame", True, lambda: app.find("label", "  Укажите количество петель ") is not None)
+    app.click(app.field(STITCHES))
+    for value in ("22", "10", "30", "10"):
+        app.type(value)
+        app.keys("Return")
+    app.click(app.field("Заданный образец: количество петель"))
+    for value in ("20", "10", "28", "10"):
+        app.type(value)
+        app.keys("Return")
+    app.type("100")
+    app.keys("Tab")
+    app.type("50")
+    app.keys("Tab")
+    app.type("40")
+    app.keys("Return")
+    check("focus on Преобразовать", True, lambda: app.focused(app.find("push button", "Преобразовать")))
+    app.keys("Return")
+    check("stitches to knit", "- вяжите 110 петель, получится 50.0 См.", lambda: app.label_at(*LABEL10))
+    check("rows to knit", "- вяжите 54 рядов, получится 17.9 См.", lambda: app.label_at(*LABEL11))
+    check("width", " - 44.0 См. ширина (петли) ", lambda: app.label_at(*LABEL12))
+    check("length", "   или 42.9 См. длина (ряды) ", lambda: app.label_at(*LABEL14))
+    app.click(app.find("push button", "Сброс"))
+    check("Reset in mode 2", "", lambda: app.field_text("Заданный образец: количество петель"))
+    check("Reset puts the prompt back", "  Укажите количество петель ", lambda: app.label_at(*LABEL10))
+
+
+def pasted_letter(app):
+    app.click(app.find("radio button", "Расчет по связанному образцу"))
+    clip = start(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE)
+    clip.stdin.write(b"12a")
+    clip.stdin.close()
+    time.sleep(0.2)
+    app.click(app.field(STITCHES), button=3)   # the field's context menu
+    time.sleep(0.3)
+    app.keys("p")                               # its Paste
+    check("pasted text", "12a", lambda: app.field_text(STITCHES))
+    app.click(app.field("Связанный образец: ширина в сантиметрах"))
+    app.type("10")
+    app.click(app.find("push button", "Вычислить"))
+    caption = app.x_window(BOX_TITLE)
+    title = subprocess.run(["xdotool", "getwindowname", caption], capture_output=True, text=True).stdout.strip()
+    check("exception box", ["'12a' is not a valid floating point value."], lambda: app.alert_text(title))
+    app.dismiss_box()
+    check("no second box", False, app.box_shown)
+
+
+def about_window(app):
+    app.click(app.find("push button", "О программе"))
+    about = app.x_window("^О программе$")
+    check("About text", True, lambda: "Все размеры указываются в сантиметрах." in
+          app.find("text", None, app.top("О программе")).get_text(0, -1))
+    app.focus(about)
+    app.keys("Return")
+    check("About closed by OK", False, lambda: bool(subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^О программе$"],
+        capture_output=True, text=True).stdout.split()))
+    app.focus_main()
+
+
+def comma_separator():
+    app = App({"LANG": "ru_RU.UTF-8"})
+    try:
+        app.keys("Tab")
+        app.type("1.2,5")
+        app.keys("Return")
+        app.type("10")
+        app.keys("Return", "Return", "Return", "Return")
+        check("comma typed, full stop refused", "12,5", lambda: app.field_text(STITCHES))
+        check("gauge with a comma", "12,5 петель ", lambda: app.label_at(*LABEL3))
+    finally:
+        app.close()
+
+
+def main():
+    start_session()
+    try:
+        app = App({"LC_ALL": "C.UTF-8"})
+        try:
+            for step in (typical_use, information_box, mode_two, pasted_letter, about_window):
+                try:
+                    step(app)
+                except Exception as error:
+                    global failed
+                    failed += 1
+                    print(f"FAIL {step.__name__}: {error!r}")
+        finally:
+            app.close()
+        comma_separator()
+    finally:
+        end_all()
+    print(f"{passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
