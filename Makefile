@@ -6,7 +6,9 @@ FUZZ_BUILD := build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure run test test-sanitize test-aarch64 bench fuzz screenshot clean
+PREFIX     ?= /usr/local
+
+.PHONY: all deps configure run test test-sanitize test-aarch64 bench fuzz screenshot install package clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -50,6 +52,13 @@ fuzz: deps
 	$(FUZZ_BUILD)/bin/number-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
 	  fuzz/corpus-work fuzz/corpus
 	$(FUZZ_BUILD)/bin/number-fuzzer -merge=1 fuzz/corpus fuzz/corpus-work
+
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package in build/, dependencies computed by dpkg-shlibdeps.
+package: all
+	cd $(BUILD) && cpack -G DEB
 
 screenshot: all
 	./scripts/screenshot.sh

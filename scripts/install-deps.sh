@@ -17,6 +17,8 @@ packages=(
   # the end-to-end test: accessibility bus, AT-SPI from Debian's python3,
   # keyboard layouts and the clipboard
   python3-gi gir1.2-atspi-2.0 at-spi2-core dbus x11-xkb-utils xclip
+  # installing and packaging: validators, dpkg-shlibdeps
+  desktop-file-utils appstream dpkg-dev file
   # the start-up probe of `make bench`
   libx11-dev libxdamage-dev
   # the core cross-built for 64-bit ARM and run under qemu-user
