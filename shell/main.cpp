@@ -10,6 +10,7 @@
 #include "exceptions.h"
 #include "floating_point.h"
 #include "form_style.h"
+#include "guarded_application.h"
 #include "message_boxes.h"
 #include "shell_handoff.h"
 
@@ -34,9 +35,9 @@ int main(int argc, char** argv) {
     std::fputs("vorelle: needs a graphical session, and no display was found\n", stderr);
     return 2;
   }
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Vorelle"));
   vorelle::MessageBoxPresenter boxes;
+  vorelle::GuardedApplication app(argc, argv, boxes);
+  QApplication::setApplicationName(QStringLiteral("Vorelle"));
   try {
     vorelle::InitShellResources();
     vorelle::UseClassicStyle();
