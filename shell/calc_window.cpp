@@ -176,6 +176,9 @@ void CalcWindow::FocusArrived(const Bound& bound, QFocusEvent* event) {
 }
 
 void CalcWindow::Clicked(TControl& control) {
+  // An arrow key in the radio group clicks the next radio button before it
+  // hands it the focus; like a mouse click, it is a move onto that button.
+  if (control.Kind() == ControlKind::RadioButton) calc_.FocusEntered(control);
   // The click counts only while the control holds the focus.
   if (calc_.Focused() != &control) return;
   calc_.Click(control);

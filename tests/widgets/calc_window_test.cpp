@@ -323,6 +323,18 @@ class CalcWindowTest : public QObject {
     QVERIFY(window_->isEnabled());
   }
 
+  void arrow_keys_switch_the_mode() {
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioButton1"));
+    QTest::keyClick(W("RadioButton1"), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RadioButton2"));
+    QVERIFY(W<QRadioButton>("RadioButton2")->isChecked());
+    QVERIFY(window_->model().RadioButton2.Checked());
+    QVERIFY(!W("GroupBox4")->isHidden());
+    QTest::keyClick(W("RadioButton2"), Qt::Key_Up);
+    QVERIFY(W<QRadioButton>("RadioButton1")->isChecked());
+    QVERIFY(W("GroupBox4")->isHidden());
+  }
+
   void status_bar_shows_the_maker_line() {
     auto labels = W("StatusBar1")->findChildren<QLabel*>();
     QCOMPARE(labels.size(), 1);
