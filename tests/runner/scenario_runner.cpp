@@ -170,7 +170,7 @@ void ScenarioRunner::Action(const std::vector<Token>& t) {
   auto& user = fresh_->user;
   if (takes_text && control->Kind() != ControlKind::Edit)
     return Fail(verb + " needs a field, not " + control->Name());
-  if ((verb == "focus" || verb == "click") && !control->TakesFocus())
+  if ((verb == "focus" || verb == "click" || verb == "key") && !control->TakesFocus())
     return Fail(control->Name() + " never takes the focus");
   if (verb == "set") user.Paste(static_cast<TEdit&>(*control), t[2].value);
   else if (verb == "type") user.Type(static_cast<TEdit&>(*control), t[2].value);

@@ -48,6 +48,7 @@ TEST(ScenarioRunner, UnreadableLinesAndHiddenControlsFail) {
       "frobnicate Edit1",           // unknown statement
       "set Edit12 \"1\"",           // hidden in mode 1
       "click Label3",               // labels never take the focus
+      "key GroupBox5 Enter",        // nor do group boxes
       "expect value Nothing 1",     // no such value
       "key Edit1 F5",               // no such key
   };
