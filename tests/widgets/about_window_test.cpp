@@ -10,6 +10,7 @@
 #include "about_text.h"
 #include "about_window.h"
 #include "build_settings.h"
+#include "floating_point.h"
 #include "form_style.h"
 #include "placement.h"
 #include "shell_handoff.h"
@@ -50,6 +51,7 @@ class AboutWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
+    SetUpFloatingPoint();
     InitShellResources();
     UseClassicStyle();
     RegisterFontSubstitutes();
@@ -154,8 +156,17 @@ class AboutWindowTest : public QObject {
   }
 
   void links_hand_over_their_exact_texts() {
-    QTest::mouseClick(W("Label1"), Qt::LeftButton);
-    QTest::mouseClick(W("Label2"), Qt::LeftButton);
+    QWidget owner;
+    bool still_shown = false;
+    ShowAndClose(owner, [&] {
+      const QString memo = W<QPlainTextEdit>("Memo1")->toPlainText();
+      QTest::mouseClick(W("Label1"), Qt::LeftButton);
+      QTest::mouseClick(W("Label2"), Qt::LeftButton);
+      // Nothing on screen changes, whatever the desktop made of it.
+      still_shown = about_->isVisible() && QApplication::activeModalWidget() == about_.get() &&
+                    W<QPlainTextEdit>("Memo1")->toPlainText() == memo;
+    });
+    QVERIFY(still_shown);
     QCOMPARE(hand_off_.calls,
              (QStringList{"open|" + QString::fromUtf8(settings::kWebAddress) + "  ",
                           "|mailto:" + QString::fromUtf8(settings::kEmail) +
