@@ -80,8 +80,8 @@ bool TCalc::KeyPress(TEdit& field, char32_t key) {
   return passes;
 }
 
-void TCalc::TextChanged(TEdit& field, std::string text) {
-  Dispatch([&] { field.SetText(std::move(text)); });
+void TCalc::TextChanged(TEdit& field, const std::string& text) {
+  Dispatch([&] { field.SetText(text); });
 }
 
 void TCalc::FocusEntered(TControl& control) {
@@ -126,6 +126,11 @@ void TCalc::Check(TRadioButton& button) {
 void TCalc::Report(const char* text, TEdit& focus_target) {
   host_.ShowInformation(text);
   SetFocus(focus_target);
+}
+
+bool TCalc::Complain(const char* text, TEdit& focus_target) {
+  Report(text, focus_target);
+  return false;
 }
 
 Single TCalc::Parse(const TEdit& field) { return Single::Store(ParseNumber(field.Text())); }

@@ -29,7 +29,7 @@ class TCalc {
   // A typed character: true when the field should insert it.
   bool KeyPress(TEdit& field, char32_t key);
   // The user changed a field's text (typing, deleting or pasting).
-  void TextChanged(TEdit& field, std::string text);
+  void TextChanged(TEdit& field, const std::string& text);
   // The user moved the focus onto a control (Tab or a mouse press).
   void FocusEntered(TControl& control);
   // A click on a button or radio button.
@@ -96,6 +96,8 @@ class TCalc {
   void SetFocus(TControl& control);
   void Check(TRadioButton& button);
   void Report(const char* text, TEdit& focus_target);
+  // Report, for the steps that tell their caller to stop: always false.
+  bool Complain(const char* text, TEdit& focus_target);
   Single Parse(const TEdit& field);
 
   // The steps that stitches and rows share.
