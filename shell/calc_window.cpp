@@ -135,7 +135,8 @@ bool CalcWindow::KeyPressed(TEdit& field, QLineEdit* edit, QKeyEvent* event) {
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return false;
   std::u32string typed;
   if (key == Qt::Key_Backspace) {
-    typed = U"\b";
+    // Ctrl+Backspace types DEL, which the filter swallows, rather than a word deletion.
+    typed = (event->modifiers() & Qt::ControlModifier) ? U"\x7f" : U"\b";
   } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     typed = U"\r";
   } else if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {

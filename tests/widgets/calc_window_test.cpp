@@ -225,6 +225,7 @@ class CalcWindowTest : public QObject {
     QTest::keyClick(E(1), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(E(1), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(E(1), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(E(1), Qt::Key_Backspace, Qt::ControlModifier);
     QCOMPARE(E(1)->text(), QStringLiteral("75"));
     QCOMPARE(window_->model().Edit1.Text(), std::string("75"));
     // The model's change handler ran for the typed text.
