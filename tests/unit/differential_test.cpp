@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "arithmetic.h"
 #include "decimal_mark.h"
 #include "exceptions.h"
 #include "format_fixed.h"
@@ -283,6 +284,51 @@ TEST(Differential, ParseStoreAndFormatAgreeWithX87) {
   }
   SetDecimalMark(".");
   EXPECT_EQ(mismatches, 0);
+}
+
+// The calculations' own steps: a quotient, a product and a product divided,
+// each formed in extended from stored singles and stored once.
+TEST(Differential, CalculationStepsAgreeWithX87) {
+  std::mt19937_64 rng(42);
+  auto any_single = [&] {
+    std::uint32_t bits;
+    do {
+      bits = static_cast<std::uint32_t>(rng());
+      if (rng() % 4 == 0) bits &= 0x807FFFFFu;  // subnormals
+      if (rng() % 4 == 0) bits = (bits & 0x80FFFFFFu) | 0x3F000000u;  // ordinary sizes
+    } while ((bits & 0x7F800000u) == 0x7F800000u || (bits & 0x7FFFFFFFu) == 0);
+    return Single::FromBits(bits);
+  };
+  auto as_float = [](Single s) {
+    float f;
+    const std::uint32_t bits = s.Bits();
+    std::memcpy(&f, &bits, 4);
+    return static_cast<Ld>(f);
+  };
+  // The x87 result: the single's bits, or "overflow".
+  auto store = [](Ld wide) -> std::string {
+    const float f = static_cast<float>(wide);
+    if (std::isinf(f)) return "overflow";
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    return std::to_string(bits);
+  };
+  auto ours = [](auto step) -> std::string {
+    try {
+      return std::to_string(step().Bits());
+    } catch (const EOverflow&) {
+      return "overflow";
+    }
+  };
+  for (int n = 0; n < 300000; ++n) {
+    const Single a = any_single(), b = any_single(), c = any_single();
+    volatile Ld product = as_float(a) * as_float(b);
+    volatile Ld quotient = as_float(a) / as_float(b);
+    volatile Ld both = product / as_float(c);
+    ASSERT_EQ(ours([&] { return StoreQuotient(a, b); }), store(quotient)) << n;
+    ASSERT_EQ(ours([&] { return StoreProduct(a, b); }), store(product)) << n;
+    ASSERT_EQ(ours([&] { return StoreProductQuotient(a, b, c); }), store(both)) << n;
+  }
 }
 
 #else

@@ -39,6 +39,9 @@ TEST(Single, StoreRoundsOnceToNearestEvenWithSubnormals) {
     SCOPED_TRACE(c.decimal);
     EXPECT_EQ(Single::Store(*testing::NearestExtended(c.decimal)).Bits(), c.bits);
   }
+  // Ties go to the even neighbour: 1 + 2^-24 down to 1, 1 + 3 * 2^-24 up.
+  EXPECT_EQ(Single::Store(Extended::FromBits({0x3FFF, 0x8000008000000000ull})).Bits(), 0x3F800000u);
+  EXPECT_EQ(Single::Store(Extended::FromBits({0x3FFF, 0x8000018000000000ull})).Bits(), 0x3F800002u);
   // Exactly half the smallest subnormal is a tie and goes to even: zero.
   EXPECT_EQ(Single::Store(Extended::FromBits({0x3FFF - 150, 0x8000000000000000ull})).Bits(), 0u);
   EXPECT_THROW(Single::Store(*testing::NearestExtended("3.5E38")), EOverflow);
