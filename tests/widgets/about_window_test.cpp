@@ -13,6 +13,7 @@
 #include "floating_point.h"
 #include "form_style.h"
 #include "placement.h"
+#include "widget_lookup.h"
 #include "shell_handoff.h"
 
 using namespace vorelle;
@@ -36,9 +37,7 @@ class AboutWindowTest : public QObject {
 
   template <class T = QWidget>
   T* W(const char* name) {
-    T* widget = about_->findChild<T*>(QString::fromLatin1(name));
-    if (widget == nullptr) qFatal("no widget %s", name);
-    return widget;
+    return Child<T>(*about_, name);
   }
   // Shows the window modally and closes it from inside its loop.
   void ShowAndClose(const QWidget& owner, std::function<void()> inside) {

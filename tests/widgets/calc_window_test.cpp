@@ -21,6 +21,7 @@
 #include "form_style.h"
 #include "message_boxes.h"
 #include "placement.h"
+#include "widget_lookup.h"
 #include "shell_handoff.h"
 
 using namespace vorelle;
@@ -51,9 +52,7 @@ class CalcWindowTest : public QObject {
 
   template <class T = QWidget>
   T* W(const char* name) {
-    T* widget = window_->findChild<T*>(QString::fromLatin1(name));
-    if (widget == nullptr) qFatal("no widget %s", name);
-    return widget;
+    return Child<T>(*window_, name);
   }
   QLineEdit* E(int n) { return W<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(n))); }
   QString Caption(const char* name) { return W<QLabel>(name)->text(); }
