@@ -252,7 +252,7 @@ void ScenarioRunner::ExpectNumber(const std::vector<Token>& t) {
     auto value = testing::ParseExtendedLiteral(t[2].value);
     if (!value) return Unreadable("not an extended value: " + t[2].value);
     const std::string found = FormatFixed(*value, static_cast<int>(p), static_cast<int>(d));
-    if (found != t[3 + 2].value)
+    if (found != t[5].value)
       return Fail("expected format " + t[2].value + " " + t[3].value + " " + t[4].value + " " +
                   Quote(t[5].value) + ", found " + Quote(found));
     return Pass();
