@@ -59,6 +59,12 @@ void ApplyBackground(QWidget* widget) {
 
 }  // namespace
 
+void SetUpLook() {
+  InitShellResources();
+  UseClassicStyle();
+  RegisterFontSubstitutes();
+}
+
 void InitShellResources() { InitResourcesOnce(); }
 
 // Kept as raw pixels: decoding a PNG would load every image plugin at start.

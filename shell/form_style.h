@@ -16,6 +16,10 @@ void UseClassicStyle();
 // it where it is missing (same pixel heights, with Cyrillic).
 void RegisterFontSubstitutes();
 
+// Everything the forms need before the first one is built: the pictures
+// compiled into the program, the classic style and the font stand-ins.
+void SetUpLook();
+
 // Registers the pictures compiled into the program (icon, About picture).
 void InitShellResources();
 

@@ -39,9 +39,7 @@ int main(int argc, char** argv) {
   vorelle::GuardedApplication app(argc, argv, boxes);
   QApplication::setApplicationName(QStringLiteral("Vorelle"));
   try {
-    vorelle::InitShellResources();
-    vorelle::UseClassicStyle();
-    vorelle::RegisterFontSubstitutes();
+    vorelle::SetUpLook();
     vorelle::DesktopHandOff hand_off;
     vorelle::CalcWindow calc(boxes, hand_off);
     calc.show();

@@ -51,9 +51,7 @@ class AboutWindowTest : public QObject {
  private slots:
   void initTestCase() {
     SetUpFloatingPoint();
-    InitShellResources();
-    UseClassicStyle();
-    RegisterFontSubstitutes();
+    SetUpLook();
   }
   void init() {
     hand_off_.calls.clear();

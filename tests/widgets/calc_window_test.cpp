@@ -67,9 +67,7 @@ class CalcWindowTest : public QObject {
  private slots:
   void initTestCase() {
     SetUpFloatingPoint();
-    InitShellResources();
-    UseClassicStyle();
-    RegisterFontSubstitutes();
+    SetUpLook();
   }
 
   void init() {
