@@ -1,8 +1,6 @@
-# Every target first installs what is missing and configures.
-BUILD      := build
-SAN_BUILD  := build-sanitize
-ARM_BUILD  := build-aarch64
-FUZZ_BUILD := build-fuzz
+# Every target first installs what is missing. The build trees are the
+# presets of CMakePresets.json; configuring again each time lets a changed
+# option or preset take effect (it costs nothing when nothing changed).
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
@@ -11,57 +9,54 @@ PREFIX     ?= /usr/local
 .PHONY: all deps configure run test test-sanitize test-aarch64 bench fuzz screenshot install package clean
 
 all: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 deps:
 	@./scripts/install-deps.sh
 
 configure: deps
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja
+	@cmake --preset default >/dev/null
 
 run: all
-	@if [ -x $(BUILD)/bin/vorelle ]; then exec $(BUILD)/bin/vorelle; \
+	@if [ -x build/bin/vorelle ]; then exec build/bin/vorelle; \
 	 else echo "vorelle: the window is not built yet"; exit 1; fi
 
 test: all test-sanitize test-aarch64
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	ctest --preset default -j $(JOBS)
 
 # The core and its tests again, with AddressSanitizer and UBSan.
 test-sanitize: deps
-	@test -f $(SAN_BUILD)/build.ninja || cmake -S . -B $(SAN_BUILD) -G Ninja \
-	  -DVORELLE_CORE_ONLY=ON -DVORELLE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E differential
+	@cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 # The core, the scenario runner and the core tests for 64-bit ARM, under qemu.
 test-aarch64: deps
-	@test -f $(ARM_BUILD)/build.ninja || cmake -S . -B $(ARM_BUILD) -G Ninja \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DVORELLE_CORE_ONLY=ON
-	cmake --build $(ARM_BUILD) -j $(JOBS)
-	cd $(ARM_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cmake --preset aarch64 >/dev/null
+	cmake --build --preset aarch64 -j $(JOBS)
+	ctest --preset aarch64 -j $(JOBS)
 
 bench: all
-	$(BUILD)/bin/number-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	python3 bench/startup.py $(BUILD)/bin/startup-probe $(BUILD)/bin/vorelle
+	build/bin/number-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	scripts/with-session.sh python3 bench/startup.py build/bin/startup-probe build/bin/bare-window build/bin/vorelle
 
 fuzz: deps
-	@test -f $(FUZZ_BUILD)/build.ninja || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
-	  -DVORELLE_CORE_ONLY=ON -DVORELLE_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target number-fuzzer
+	@cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
 	mkdir -p fuzz/corpus-work
-	$(FUZZ_BUILD)/bin/number-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
+	build-fuzz/bin/number-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
 	  fuzz/corpus-work fuzz/corpus
-	$(FUZZ_BUILD)/bin/number-fuzzer -merge=1 fuzz/corpus fuzz/corpus-work
+	build-fuzz/bin/number-fuzzer -merge=1 fuzz/corpus fuzz/corpus-work
 
 install: all
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install build --prefix $(PREFIX)
 
 # A Debian package in build/, dependencies computed by dpkg-shlibdeps.
 package: all
-	cd $(BUILD) && cpack -G DEB
+	cd build && cpack -G DEB
 
 screenshot: all
 	./scripts/screenshot.sh
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(ARM_BUILD)
+	rm -rf build build-sanitize build-fuzz build-aarch64

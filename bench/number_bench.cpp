@@ -12,11 +12,13 @@
 
 namespace {
 
+const vorelle::NumberFormat kFormat;
+
 const char* kTexts[] = {"22", "10", "30", "12.5", "0.75", "150"};
 
 void BM_ParseNumber(benchmark::State& state) {
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(vorelle::ParseNumber(kTexts[i++ % 6]));
+  for (auto _ : state) benchmark::DoNotOptimize(vorelle::ParseNumber(kTexts[i++ % 6], kFormat));
 }
 BENCHMARK(BM_ParseNumber);
 
@@ -27,14 +29,14 @@ void BM_strtold(benchmark::State& state) {
 BENCHMARK(BM_strtold);
 
 void BM_FormatFixedGauge(benchmark::State& state) {
-  const vorelle::Extended value = vorelle::ParseNumber("22.0000004768");
-  for (auto _ : state) benchmark::DoNotOptimize(vorelle::FormatFixed(value, 3, 1));
+  const vorelle::Extended value = vorelle::ParseNumber("22.0000004768", kFormat);
+  for (auto _ : state) benchmark::DoNotOptimize(vorelle::FormatFixed(value, 3, 1, kFormat));
 }
 BENCHMARK(BM_FormatFixedGauge);
 
 void BM_FormatFixedCount(benchmark::State& state) {
-  const vorelle::Extended value = vorelle::ParseNumber("1234.5");
-  for (auto _ : state) benchmark::DoNotOptimize(vorelle::FormatFixed(value, 7, 0));
+  const vorelle::Extended value = vorelle::ParseNumber("1234.5", kFormat);
+  for (auto _ : state) benchmark::DoNotOptimize(vorelle::FormatFixed(value, 7, 0, kFormat));
 }
 BENCHMARK(BM_FormatFixedCount);
 

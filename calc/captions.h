@@ -13,7 +13,6 @@ inline constexpr const char* kLabel5Start = "      Ряды";
 inline constexpr const char* kLabel7Start = "  Укажите нужный размер!";
 inline constexpr const char* kLabel10Start = "  Укажите количество петель";
 inline constexpr const char* kLabel11Start = "  Укажите количество рядов";
-inline constexpr const char* kLabel12Start = "См.    Размер";
 inline constexpr const char* kLabel13 = "Единицы измерения - См.";
 inline constexpr const char* kGroupBox4 = "Заданные размеры образца";
 inline constexpr const char* kButton1 = "Вычислить";
@@ -30,12 +29,12 @@ inline constexpr const char* kLabel5Prompt = "      Ряды ";
 inline constexpr const char* kLabel7Prompt = "  Укажите нужный размер! ";
 inline constexpr const char* kLabel10Prompt = "  Укажите количество петель ";
 inline constexpr const char* kLabel11Prompt = "  Укажите количество рядов ";
-inline constexpr const char* kLabel12Prompt = "См.    Размер";
+inline constexpr const char* kLabel12Prompt = "См.    Размер";  // also its caption at start
 inline constexpr const char* kLabel12Mode2Prompt = "См.    Размер ";
 
 // Information box texts.
+// Also the complaint when a size of the knitted sample is missing.
 inline constexpr const char* kNoKnittedSample = "Укажите размеры связанного образца";
-inline constexpr const char* kKnittedSizeMissing = "Укажите размеры связанного образца";
 inline constexpr const char* kKnittedStitchesMissing = "Укажите количество петель связанного образца";
 inline constexpr const char* kKnittedRowsMissing = "Укажите количество рядов связанного образца";
 inline constexpr const char* kNoGivenSample = "Укажите заданные размеры образца";

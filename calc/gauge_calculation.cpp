@@ -3,7 +3,6 @@
 #include "arithmetic.h"
 #include "captions.h"
 #include "dimension.h"
-#include "format_fixed.h"
 #include "result_text.h"
 #include "tcalc.h"
 
@@ -23,7 +22,7 @@ void TCalc::Button1Click() {
   WriteGauge(stitches);
   WriteGauge(rows);
   if (Edit5.Empty() && Edit10.Empty() && Edit11.Empty()) return Report(c::kNothingToCompute, Edit5);
-  if (Mode1()) {
+  if (CurrentMode() == Mode::Gauge) {
     ModeOneLength(rows);
     ModeOneLength(stitches);
   }
@@ -32,8 +31,7 @@ void TCalc::Button1Click() {
     v.TargetSize = Parse(Edit5);
     v.NeededStitches = StoreProduct(v.TargetSize, v.StitchesPerCm);
     v.NeededRows = StoreProduct(v.TargetSize, v.RowsPerCm);
-    Label7.SetCaption("= " + CountText(v.NeededStitches) + " петель или " + CountText(v.NeededRows) +
-                      " рядов");
+    Label7.SetCaption(NeededSentence(v.NeededStitches, v.NeededRows, Format()));
   }
 }
 
@@ -62,7 +60,7 @@ bool TCalc::ReadWholeSample(SampleHalf Dimension::*half) {
 }
 
 void TCalc::WriteGauge(const Dimension& side) {
-  side.gauge_label.SetCaption(GaugeText(side.knitted.per_cm) + " " + side.unit + " ");
+  side.gauge_label.SetCaption(GaugeSentence(side.knitted.per_cm, side.unit, Format()));
 }
 
 // Only one side of the knitted sample is filled: that side alone, and the
@@ -78,7 +76,7 @@ void TCalc::OneSidedGauge(const Dimension& side, const Dimension& other) {
   k.per_cm = StoreQuotient(k.count_value, k.size_value);
   WriteGauge(side);
   other.gauge_label.SetCaption(other.gauge_prompt);
-  if (Mode1()) {
+  if (CurrentMode() == Mode::Gauge) {
     ModeOneLength(side);
     other.count_field.SetText("");
     other.count_label.SetCaption(other.count_prompt);
@@ -86,8 +84,7 @@ void TCalc::OneSidedGauge(const Dimension& side, const Dimension& other) {
   if (!Edit5.Empty()) {
     values.TargetSize = Parse(Edit5);
     side.needed = StoreProduct(values.TargetSize, k.per_cm);
-    Label7.SetCaption(" = " + FormatFixed(side.needed.Widen(), 7, side.needed_decimals) + " " +
-                      side.unit);
+    Label7.SetCaption(OneSidedNeededSentence(side.needed, side.needed_decimals, side.unit, Format()));
   }
 }
 
@@ -96,8 +93,7 @@ void TCalc::ModeOneLength(const Dimension& side) {
   if (side.count_field.Empty()) return;
   side.count_value = Parse(side.count_field);
   side.count_length = StoreQuotient(side.count_value, side.knitted.per_cm);
-  side.count_label.SetCaption(" " + std::string(side.unit) + " = " + SizeText(side.count_length) +
-                              " См.");
+  side.count_label.SetCaption(CountLengthSentence(side.count_length, side.unit, Format()));
 }
 
 }  // namespace vorelle

@@ -47,7 +47,7 @@ void TCalc::SingleDimensionConversion(const Dimension& side, const Dimension& ot
   if (!Edit12.Empty()) {
     values.PatternSize = Parse(Edit12);
     side.adjusted = StoreProduct(values.PatternSize, k.per_cm);
-    Label12.SetCaption(" = " + CountText(side.adjusted) + " " + side.unit);
+    Label12.SetCaption(SizeAsCountSentence(side.adjusted, side.unit, Format()));
     Label14.SetCaption("");
   }
 }
@@ -67,8 +67,8 @@ void TCalc::FullConversion() {
     v.PatternSize = Parse(Edit12);
     v.ResultLength = StoreProductQuotient(v.PatternSize, v.RowsPerCm, v.GivenRowsPerCm);
     v.ResultWidth = StoreProductQuotient(v.PatternSize, v.StitchesPerCm, v.GivenStitchesPerCm);
-    Label12.SetCaption(" - " + SizeText(v.ResultWidth) + " См. ширина (петли) ");
-    Label14.SetCaption("   или " + SizeText(v.ResultLength) + " См. длина (ряды) ");
+    Label12.SetCaption(ConvertedWidthSentence(v.ResultWidth, Format()));
+    Label14.SetCaption(ConvertedLengthSentence(v.ResultLength, Format()));
   }
 }
 
@@ -78,8 +78,7 @@ void TCalc::CountLine(const Dimension& side) {
   side.pattern_count = Parse(side.count_field);
   side.adjusted = StoreProductQuotient(side.pattern_count, side.knitted.per_cm, side.given.per_cm);
   side.result_size = StoreQuotient(side.adjusted, side.knitted.per_cm);
-  side.count_label.SetCaption("- вяжите " + CountText(side.adjusted) + " " + side.unit +
-                              ", получится " + SizeText(side.result_size) + " См.");
+  side.count_label.SetCaption(KnitCountSentence(side.adjusted, side.result_size, side.unit, Format()));
 }
 
 }  // namespace vorelle

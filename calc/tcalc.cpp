@@ -1,17 +1,17 @@
 #include "tcalc.h"
 
 #include "captions.h"
-#include "decimal_mark.h"
 #include "dimension.h"
-#include "exceptions.h"
+#include "form_tables.h"
 #include "parse_number.h"
 
 namespace vorelle {
 
 namespace c = captions;
 
-TCalc::TCalc(CalcHost& host)
-    : RadioButton1("RadioButton1", c::kRadioButton1, true),
+TCalc::TCalc(FormHost& host)
+    : TForm(host),
+      RadioButton1("RadioButton1", c::kRadioButton1, true),
       RadioButton2("RadioButton2", c::kRadioButton2, false),
       GroupBox4("GroupBox4", c::kGroupBox4),
       GroupBox5("GroupBox5", c::kGroupBox5Mode1),
@@ -23,95 +23,34 @@ TCalc::TCalc(CalcHost& host)
       Label7("Label7", c::kLabel7Start),
       Label10("Label10", c::kLabel10Start, &GroupBox5),
       Label11("Label11", c::kLabel11Start, &GroupBox5),
-      Label12("Label12", c::kLabel12Start, &GroupBox5),
+      Label12("Label12", c::kLabel12Prompt, &GroupBox5),
       Label13("Label13", c::kLabel13, &GroupBox5),
       Label14("Label14", "", &GroupBox5),
       Button1("Button1", c::kButton1),
       Button2("Button2", c::kButton2),
-      Button3("Button3", c::kButton3),
-      host_(host) {
-  controls_ = {&RadioButton1, &RadioButton2, &GroupBox4, &GroupBox5, &Edit1, &Edit2, &Edit3,
+      Button3("Button3", c::kButton3) {
+  AddControls({&RadioButton1, &RadioButton2, &GroupBox4, &GroupBox5, &Edit1, &Edit2, &Edit3,
                &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12,
                &Label3, &Label5, &Label7, &Label10, &Label11, &Label12, &Label13, &Label14,
-               &Button1, &Button2, &Button3};
+               &Button1, &Button2, &Button3});
+  for (const FieldRow& row : FieldTable()) (this->*row.field).on_change = [this, &row] { FieldChanged(row); };
 
-  TEdit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6,
-                          &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
-  void (TCalc::*const change[])() = {
-      &TCalc::Edit1Change, &TCalc::Edit2Change, &TCalc::Edit3Change,  &TCalc::Edit4Change,
-      &TCalc::Edit5Change, &TCalc::Edit6Change, &TCalc::Edit7Change,  &TCalc::Edit8Change,
-      &TCalc::Edit9Change, &TCalc::Edit10Change, &TCalc::Edit11Change, &TCalc::Edit12Change};
-  void (TCalc::*const key_press[])(char32_t&) = {
-      &TCalc::Edit1KeyPress, &TCalc::Edit2KeyPress, &TCalc::Edit3KeyPress,
-      &TCalc::Edit4KeyPress, &TCalc::Edit5KeyPress, &TCalc::Edit6KeyPress,
-      &TCalc::Edit7KeyPress, &TCalc::Edit8KeyPress, &TCalc::Edit9KeyPress,
-      &TCalc::Edit10KeyPress, &TCalc::Edit11KeyPress, &TCalc::Edit12KeyPress};
-  for (std::size_t i = 0; i < std::size(edits); ++i) {
-    edits[i]->on_change = [this, h = change[i]] { (this->*h)(); };
-    edits[i]->on_key_press = [this, h = key_press[i]](char32_t& key) { (this->*h)(key); };
-  }
-
-  focused_ = &RadioButton1;  // the first control of the tab order
+  MoveFocus(RadioButton1, FocusReason::Program);  // the first control of the tab order
   // Mode-1 set-up: RadioButton1 is checked already, so no click runs.
-  Check(RadioButton1);
   GroupBox5.SetCaption(c::kGroupBox5Mode1);
-  ShowMode(false);
+  ShowMode(ModeTable(Mode::Gauge));
 }
 
-template <class Handler>
-void TCalc::Dispatch(Handler&& handler) {
-  try {
-    handler();
-  } catch (const Exception& e) {
-    host_.ShowException(ExceptionBoxText(e.Message()));
-  } catch (const std::exception& e) {
-    host_.ShowException(ExceptionBoxText(e.what()));
-  } catch (...) {
-    host_.ShowException("");
-  }
-}
-
-bool TCalc::KeyPress(TEdit& field, char32_t key) {
-  bool passes = false;
-  Dispatch([&] {
-    if (field.on_key_press) field.on_key_press(key);
-    passes = key != 0;
-  });
-  return passes;
-}
-
-void TCalc::TextChanged(TEdit& field, const std::string& text) {
-  Dispatch([&] { field.SetText(text); });
-}
-
-void TCalc::FocusEntered(TControl& control) {
-  Dispatch([&] { SetFocus(control); });
-}
-
-void TCalc::Click(TControl& control) {
-  Dispatch([&] {
-    if (&control == &Button1) Button1Click();
-    else if (&control == &Button2) Button2Click();
-    else if (&control == &Button3) Button3Click();
-    else if (&control == &RadioButton1) Check(RadioButton1);
-    else if (&control == &RadioButton2) Check(RadioButton2);
-  });
-}
-
-void TCalc::SettingsChanged(std::string_view decimal_separator) {
-  Dispatch([&] { SetDecimalMark(decimal_separator); });
-}
-
-TControl* TCalc::FindControl(std::string_view name) {
-  for (TControl* control : controls_)
-    if (control->Name() == name) return control;
-  return nullptr;
-}
-
-void TCalc::SetFocus(TControl& control) {
-  if (focused_ == &control) return;
-  focused_ = &control;
+void TCalc::OnEnter(TControl& control) {
   if (&control == &Button1) Button1Click();  // Button1's enter event
+}
+
+void TCalc::OnClick(TControl& control) {
+  if (&control == &Button1) Button1Click();
+  else if (&control == &Button2) Button2Click();
+  else if (&control == &Button3) Button3Click();
+  else if (&control == &RadioButton1) Check(RadioButton1);
+  else if (&control == &RadioButton2) Check(RadioButton2);
 }
 
 void TCalc::Check(TRadioButton& button) {
@@ -124,8 +63,8 @@ void TCalc::Check(TRadioButton& button) {
 }
 
 void TCalc::Report(const char* text, TEdit& focus_target) {
-  host_.ShowInformation(text);
-  SetFocus(focus_target);
+  ShowInformation(text);
+  SetFocus(focus_target, FocusReason::Program);
 }
 
 bool TCalc::Complain(const char* text, TEdit& focus_target) {
@@ -133,13 +72,13 @@ bool TCalc::Complain(const char* text, TEdit& focus_target) {
   return false;
 }
 
-Single TCalc::Parse(const TEdit& field) { return Single::Store(ParseNumber(field.Text())); }
+Single TCalc::Parse(const TEdit& field) const { return Single::Store(ParseNumber(field.Text(), Format())); }
 
 Dimension TCalc::Stitches() {
   CalcValues& v = values;
   return Dimension{
       {Edit1, Edit2, v.SampleStitches, v.SampleWidth, v.StitchesPerCm,
-       c::kKnittedStitchesMissing, c::kKnittedSizeMissing},
+       c::kKnittedStitchesMissing, c::kNoKnittedSample},
       {Edit6, Edit7, v.GivenStitches, v.GivenWidth, v.GivenStitchesPerCm,
        c::kGivenStitchesMissing, c::kGivenSizeMissing},
       c::kZeroStitches, "петель", Label3, c::kLabel3Prompt,
@@ -152,7 +91,7 @@ Dimension TCalc::Rows() {
   CalcValues& v = values;
   return Dimension{
       {Edit3, Edit4, v.SampleRows, v.SampleLength, v.RowsPerCm,
-       c::kKnittedRowsMissing, c::kKnittedSizeMissing},
+       c::kKnittedRowsMissing, c::kNoKnittedSample},
       {Edit8, Edit9, v.GivenRows, v.GivenLength, v.GivenRowsPerCm,
        c::kGivenRowsMissing, c::kGivenSizeMissing},
       c::kZeroRows, "рядов", Label5, c::kLabel5Prompt,

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "decimal_mark.h"
 #include "exceptions.h"
 #include "floating_point.h"
 #include "format_fixed.h"
+#include "number_format.h"
 #include "parse_number.h"
 #include "single.h"
 
@@ -21,15 +21,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   static const char* marks[] = {".", ",", "٫", "\xC2\xA0"};
-  vorelle::SetDecimalMark(marks[data[0] % 4]);
+  const auto format = vorelle::NumberFormat::FromPlatformSetting(marks[data[0] % 4]);
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   try {
-    const vorelle::Extended value = vorelle::ParseNumber(text);
+    const vorelle::Extended value = vorelle::ParseNumber(text, format);
     for (int p : {3, 7, 18}) {
-      for (int d : {0, 1, 18}) (void)vorelle::FormatFixed(value, p, d);
+      for (int d : {0, 1, 18}) (void)vorelle::FormatFixed(value, p, d, format);
     }
     try {
-      (void)vorelle::FormatFixed(vorelle::Single::Store(value).Widen(), 7, 1);
+      (void)vorelle::FormatFixed(vorelle::Single::Store(value).Widen(), 7, 1, format);
     } catch (const vorelle::EOverflow&) {
     }
   } catch (const vorelle::EConvertError&) {

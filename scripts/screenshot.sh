@@ -3,11 +3,9 @@
 # presses and writes screenshots of both modes into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. scripts/with-xvfb.sh
-trap stop_xvfb EXIT
-start_xvfb
+[ -n "${VORELLE_SESSION:-}" ] || exec scripts/with-session.sh "$0" "$@"
 mkdir -p docs
-export XDG_RUNTIME_DIR=$(mktemp -d)
+trap '[ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null' EXIT
 
 LC_ALL=C.UTF-8 build/bin/vorelle &
 APP_PID=$!

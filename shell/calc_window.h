@@ -1,18 +1,13 @@
 // The main window: built from its form description, placed on the screen,
 // and bound to the calculator model. The window shows what the model holds
-// and sends it every user event; it holds no arithmetic of its own.
+// through its form binding; it holds no arithmetic of its own.
 #pragma once
 
 #include <QWidget>
 #include <memory>
-#include <vector>
 
-#include "calc_host.h"
+#include "form_host.h"
 #include "tcalc.h"
-
-class QFocusEvent;
-class QKeyEvent;
-class QLineEdit;
 
 namespace Ui {
 class Calc;
@@ -21,10 +16,11 @@ class Calc;
 namespace vorelle {
 
 class BoxPresenter;
+class FormBinding;
 class ShellHandOff;
 class TAbout;
 
-class CalcWindow : public QWidget, private CalcHost {
+class CalcWindow : public QWidget, private FormHost {
   Q_OBJECT
 
  public:
@@ -40,32 +36,17 @@ class CalcWindow : public QWidget, private CalcHost {
   TAbout* About() { return about_.get(); }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  struct Bound {
-    TControl* control;
-    QWidget* widget;
-  };
-
   void ShowInformation(const std::string& text) override;
   void ShowException(const std::string& text) override;
-
-  void Bind();
-  const Bound* Find(const QObject* widget) const;
-  bool KeyPressed(TEdit& field, QLineEdit* edit, QKeyEvent* event);
-  void FocusArrived(const Bound& bound, QFocusEvent* event);
-  void Clicked(TControl& control);
   void ReadDecimalSeparator();
 
   std::unique_ptr<Ui::Calc> ui_;
   BoxPresenter& boxes_;
   TCalc calc_;
-  std::vector<Bound> bound_;
-  long boxes_shown_ = 0;
-  bool syncing_ = false;
-  QObject* swallow_press_ = nullptr;
+  FormBinding* binding_ = nullptr;  // owned by this window as its QObject child
   ShellHandOff& hand_off_;
   std::unique_ptr<TAbout> about_;
 };

@@ -1,6 +1,6 @@
 #include "guarded_application.h"
 
-#include "exceptions.h"
+#include "exception_box.h"
 #include "message_boxes.h"
 
 namespace vorelle {
@@ -8,12 +8,8 @@ namespace vorelle {
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const Exception& e) {
-    boxes_.Error(QString::fromStdString(ExceptionBoxText(e.Message())));
-  } catch (const std::exception& e) {
-    boxes_.Error(QString::fromStdString(ExceptionBoxText(e.what())));
   } catch (...) {
-    boxes_.Error(QString());
+    boxes_.Error(QString::fromStdString(ExceptionBoxTextOf(std::current_exception())));
   }
   return false;
 }

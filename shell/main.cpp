@@ -7,7 +7,7 @@
 
 #include "build_settings.h"
 #include "calc_window.h"
-#include "exceptions.h"
+#include "exception_box.h"
 #include "floating_point.h"
 #include "form_style.h"
 #include "guarded_application.h"
@@ -44,10 +44,8 @@ int main(int argc, char** argv) {
     vorelle::CalcWindow calc(boxes, hand_off);
     calc.show();
     return QApplication::exec();
-  } catch (const vorelle::Exception& e) {
-    boxes.Error(QString::fromStdString(vorelle::ExceptionBoxText(e.Message())));
   } catch (...) {
-    boxes.Error(QString());
+    boxes.Error(QString::fromStdString(vorelle::ExceptionBoxTextOf(std::current_exception())));
   }
   return 1;
 }

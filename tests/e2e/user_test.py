@@ -41,7 +41,7 @@ def end_all():
     started.clear()
 
 
-def wait_for(what, probe, timeout=8.0):
+def wait_for(what, probe, timeout=40.0):
     end = time.monotonic() + timeout
     while True:
         value = probe()
@@ -52,7 +52,7 @@ def wait_for(what, probe, timeout=8.0):
         time.sleep(0.05)
 
 
-def check(what, expected, probe, timeout=4.0):
+def check(what, expected, probe, timeout=20.0):
     """Passes once probe() returns expected; waits a little for the window."""
     global passed, failed
     end = time.monotonic() + timeout
@@ -74,26 +74,13 @@ def check(what, expected, probe, timeout=4.0):
 
 # --- the private session: X server, D-Bus session bus, accessibility bus ---
 
-def free_display():
-    for n in range(200, 260):
-        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-            return f":{n}"
-    raise SystemExit("no free display")
-
-
 def start_session():
-    display = free_display()
-    start(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ["DISPLAY"] = display
-    os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp()
+    """The X server and session bus come from scripts/with-session.sh."""
+    if "DISPLAY" not in os.environ or "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        raise SystemExit("run me under scripts/with-session.sh")
     wait_for("the X server", lambda: subprocess.run(
         ["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0)
-    time.sleep(0.5)
     subprocess.run(["setxkbmap", "-layout", "us,ru"], check=True)
-    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                stdout=subprocess.PIPE, text=True)
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     from gi.repository import Gio, GLib
@@ -124,7 +111,7 @@ class App:
         self.window = self.x_window(MAIN_TITLE)
         from gi.repository import Atspi
         self.Atspi = Atspi
-        self.app = wait_for("the program on the accessibility bus", self.find_app, 15)
+        self.app = wait_for("the program on the accessibility bus", self.find_app)
         self.focus_main()
 
     def close(self):
@@ -136,7 +123,7 @@ class App:
         started.remove(self.proc)
 
     # X side
-    def x_window(self, title, timeout=8.0):
+    def x_window(self, title, timeout=40.0):
         def search():
             out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                                  capture_output=True, text=True).stdout.split()

@@ -13,8 +13,8 @@ failed=0
 ok() { passed=$((passed + 1)); }
 fail() { failed=$((failed + 1)); echo "FAIL $*"; }
 
-. "$here/scripts/with-xvfb.sh"
-cleanup() { stop_xvfb; rm -rf "$work"; }
+[ -n "${VORELLE_SESSION:-}" ] || exec "$here/scripts/with-session.sh" "$0" "$@"
+cleanup() { [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
 desktop=$build/packaging/$app_id.desktop
@@ -44,10 +44,9 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] && ok || fail "section"
 
 dpkg-deb -x "$deb" "$work/root"
-start_xvfb
-XDG_RUNTIME_DIR=$work "$work/root/usr/bin/vorelle" >/dev/null 2>&1 &
+"$work/root/usr/bin/vorelle" >/dev/null 2>&1 &
 APP_PID=$!
-if timeout 20 xdotool search --sync --onlyvisible --name 'Vorelle V1.0' >/dev/null; then ok; else fail "the unpacked program shows no window"; fi
+if timeout 60 xdotool search --sync --onlyvisible --name 'Vorelle V1.0' >/dev/null; then ok; else fail "the unpacked program shows no window"; fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,10 +1,10 @@
 #include "scenario_runner.h"
 
+#include <charconv>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
-#include "decimal_mark.h"
 #include "exceptions.h"
 #include "format_fixed.h"
 #include "number_literals.h"
@@ -19,16 +19,12 @@ using testing::Box;
 namespace {
 
 bool IsNumber(std::string_view word, long& value) {
+  if (word.starts_with("+-")) return false;
+  if (word.starts_with('+')) word.remove_prefix(1);  // from_chars takes only a minus
   if (word.empty() || word.size() > 9) return false;
-  std::size_t i = (word[0] == '-' || word[0] == '+') ? 1 : 0;
-  if (i == word.size()) return false;
-  long v = 0;
-  for (; i < word.size(); ++i) {
-    if (word[i] < '0' || word[i] > '9') return false;
-    v = v * 10 + (word[i] - '0');
-  }
-  value = word[0] == '-' ? -v : v;
-  return true;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, value);
+  return error == std::errc() && stop == end;
 }
 
 std::string Describe(const Box& box) {
@@ -78,7 +74,6 @@ void ScenarioRunner::RunText(const std::string& name, std::string_view text) {
 
 void ScenarioRunner::Reset(const std::string& section) {
   section_ = section;
-  SetDecimalMark(".");
   fresh_ = std::make_unique<Fresh>();
 }
 
@@ -158,7 +153,7 @@ void ScenarioRunner::Action(const std::vector<Token>& t) {
     return Unreadable("key takes a control and a key");
   if ((verb == "focus" || verb == "click") && !Words(t, {false, false}))
     return Unreadable(verb + " takes a control");
-  testing::Key key{};
+  KeyStroke key;
   if (verb == "key" && !testing::ParseKeyName(t[2].value, key))
     return Unreadable("no key " + t[2].value);
   if (verb == "type" && t[2].value.find_first_of("\r\t") != std::string::npos)
@@ -230,7 +225,7 @@ void ScenarioRunner::Expect(const std::vector<Token>& t) {
     if (!wanted) return Unreadable("not a single: " + t[3].value);
     if (!(*wanted == *value))
       return Fail("expected " + t[2].value + " " + testing::HexBits(*wanted) + ", found " +
-                  testing::HexBits(*value) + " (" + FormatFixed(value->Widen(), 18, 18) + ")");
+                  testing::HexBits(*value) + " (" + FormatFixed(value->Widen(), 18, 18, calc.Format()) + ")");
     return Pass();
   }
   if (!Words(t, {false, false, true})) return Unreadable("expect takes a control and a text");
@@ -251,7 +246,7 @@ void ScenarioRunner::ExpectNumber(const std::vector<Token>& t) {
       return Unreadable("expect format takes a number, a precision, decimals and a text");
     auto value = testing::ParseExtendedLiteral(t[2].value);
     if (!value) return Unreadable("not an extended value: " + t[2].value);
-    const std::string found = FormatFixed(*value, static_cast<int>(p), static_cast<int>(d));
+    const std::string found = FormatFixed(*value, static_cast<int>(p), static_cast<int>(d), fresh_->calc.Format());
     if (found != t[5].value)
       return Fail("expected format " + t[2].value + " " + t[3].value + " " + t[4].value + " " +
                   Quote(t[5].value) + ", found " + Quote(found));
@@ -266,7 +261,7 @@ void ScenarioRunner::ExpectNumber(const std::vector<Token>& t) {
     if (wanted != "invalid" && !testing::ParseExtendedLiteral(wanted))
       return Unreadable("not an extended value: " + wanted);
     try {
-      found = testing::HexBits(ParseNumber(text));
+      found = testing::HexBits(ParseNumber(text, fresh_->calc.Format()));
     } catch (const EConvertError&) {
       found = "invalid";
     }
@@ -285,7 +280,7 @@ void ScenarioRunner::ExpectNumber(const std::vector<Token>& t) {
     if (!bits) return Unreadable("not 8 hex digits: " + wanted);
   }
   try {
-    found = testing::HexBits(Single::Store(ParseNumber(text)));
+    found = testing::HexBits(Single::Store(ParseNumber(text, fresh_->calc.Format())));
   } catch (const EConvertError&) {
     found = "invalid";
   } catch (const EOverflow&) {

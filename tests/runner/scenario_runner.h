@@ -31,7 +31,7 @@ class ScenarioRunner {
   struct Fresh {
     testing::RecordingHost host;
     TCalc calc{host};
-    testing::SimulatedUser user{calc, host};
+    testing::SimulatedUser user{calc};
   };
 
   void Reset(const std::string& section);

@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "calc_host.h"
+#include "form_host.h"
 
 namespace vorelle::testing {
 
@@ -13,7 +13,7 @@ struct Box {
   std::string text;
 };
 
-class RecordingHost : public CalcHost {
+class RecordingHost : public FormHost {
  public:
   void ShowInformation(const std::string& text) override {
     boxes.push_back({Box::Information, text});

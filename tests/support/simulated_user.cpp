@@ -6,24 +6,16 @@
 
 namespace vorelle::testing {
 
-char32_t KeyCharacter(Key key) {
-  switch (key) {
-    case Key::Enter: return 13;
-    case Key::Backspace: return 8;
-    case Key::Escape: return 27;
-    case Key::CtrlC: return 3;
-    case Key::CtrlV: return 22;
-    case Key::CtrlX: return 24;
-    case Key::CtrlZ: return 26;
-  }
-  return 0;
-}
-
-bool ParseKeyName(std::string_view name, Key& key) {
-  static const std::pair<std::string_view, Key> names[] = {
-      {"Enter", Key::Enter},   {"Backspace", Key::Backspace}, {"Escape", Key::Escape},
-      {"ctrl+C", Key::CtrlC},  {"ctrl+V", Key::CtrlV},        {"ctrl+X", Key::CtrlX},
-      {"ctrl+Z", Key::CtrlZ},
+bool ParseKeyName(std::string_view name, KeyStroke& key) {
+  static const std::pair<std::string_view, KeyStroke> names[] = {
+      {"Enter", KeyStroke::Of(KeyStroke::Enter)},
+      {"Backspace", KeyStroke::Of(KeyStroke::Backspace)},
+      {"Escape", KeyStroke::Of(KeyStroke::Escape)},
+      {"F2", KeyStroke::Of(KeyStroke::F2)},
+      {"ctrl+C", KeyStroke::CtrlLetter(U'C')},
+      {"ctrl+V", KeyStroke::CtrlLetter(U'V')},
+      {"ctrl+X", KeyStroke::CtrlLetter(U'X')},
+      {"ctrl+Z", KeyStroke::CtrlLetter(U'Z')},
   };
   for (const auto& [n, k] : names) {
     if (n == name) {
@@ -34,47 +26,41 @@ bool ParseKeyName(std::string_view name, Key& key) {
   return false;
 }
 
-void SimulatedUser::Paste(TEdit& field, const std::string& text) { calc_.TextChanged(field, text); }
+void SimulatedUser::Paste(TEdit& field, const std::string& text) { input_.TextReplaced(field, text); }
 
-// One character through the field's filter; what passes is appended, and a
-// passed Backspace removes the last character instead.
-void SimulatedUser::Deliver(TEdit& field, char32_t ch) {
-  if (!calc_.KeyPress(field, ch)) return;
-  if (ch == 13) return;  // a single-line field inserts nothing for Enter
-  if (ch == 8) {
-    if (!field.Empty()) calc_.TextChanged(field, DropLastChar(field.Text()));
-    return;
-  }
-  calc_.TextChanged(field, field.Text() + EncodeUtf8(ch));
+// The key through the field's filter; what passes is typed at the end.
+void SimulatedUser::Deliver(TEdit& field, const KeyStroke& key) {
+  const FormInput::KeyOutcome outcome = input_.Key(field, key);
+  if (!outcome.passed.empty()) input_.InsertTyped(field, outcome.passed);
 }
 
 void SimulatedUser::Type(TEdit& field, std::string_view text) {
-  calc_.FocusEntered(field);
+  // The click into the field puts the caret at the end and selects nothing.
+  input_.Press(field);
+  field.SetSelectedAll(false);
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t len = CharLength(text, pos);
     const std::string_view one = text.substr(pos, len);
     pos += len;
-    Deliver(field, len == 1 ? static_cast<unsigned char>(one[0]) : FirstCodePoint(one));
+    Deliver(field, KeyStroke::Typed(std::u32string(1, len == 1 ? static_cast<unsigned char>(one[0])
+                                                                : FirstCodePoint(one))));
   }
 }
 
-void SimulatedUser::Press(TControl& control, Key key) {
-  const long boxes_before = host_.shown;
-  calc_.FocusEntered(control);
+void SimulatedUser::Press(TControl& control, const KeyStroke& key) {
+  const long boxes_before = form_.BoxesShown();
+  input_.TabTo(control);
   if (control.Kind() == ControlKind::Edit) {
-    Deliver(static_cast<TEdit&>(control), KeyCharacter(key));
-  } else if (control.Kind() == ControlKind::Button && key == Key::Enter &&
-             calc_.Focused() == &control && host_.shown == boxes_before) {
-    calc_.Click(control);  // Enter on a focused button clicks it
+    static_cast<TEdit&>(control).SetSelectedAll(false);  // caret at the end, nothing selected
+    Deliver(static_cast<TEdit&>(control), key);
+  } else if (control.Kind() == ControlKind::Button && key.code == KeyStroke::Enter &&
+             form_.BoxesShown() == boxes_before) {
+    input_.Release(control);  // Enter on a focused button clicks it
   }
 }
 
-void SimulatedUser::Focus(TControl& control) { calc_.FocusEntered(control); }
+void SimulatedUser::Focus(TControl& control) { input_.TabTo(control); }
 
-void SimulatedUser::Click(TControl& control) {
-  const long boxes_before = host_.shown;
-  calc_.FocusEntered(control);
-  if (calc_.Focused() == &control && host_.shown == boxes_before) calc_.Click(control);
-}
+void SimulatedUser::Click(TControl& control) { input_.Click(control); }
 
 }  // namespace vorelle::testing

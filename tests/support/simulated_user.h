@@ -1,32 +1,28 @@
-// What a user does to the form, played against the model without a window:
-// pasting, clicking into a field and typing, pressing a key, moving the
-// focus, clicking. Each runs to the end with every event it raises.
+// The scenario statements as gestures of a user, played through the same
+// FormInput that the windows use: pasting, clicking into a field and
+// typing, pressing a key, moving the focus, clicking.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "recording_host.h"
-#include "tcalc.h"
+#include "form_input.h"
 
 namespace vorelle::testing {
 
-enum class Key { Enter, Backspace, Escape, CtrlC, CtrlV, CtrlX, CtrlZ };
-
-// The character a key delivers to the key filter.
-char32_t KeyCharacter(Key key);
-bool ParseKeyName(std::string_view name, Key& key);
+// The keys a scenario's `key` statement names, as the window reports them.
+bool ParseKeyName(std::string_view name, KeyStroke& key);
 
 class SimulatedUser {
  public:
-  SimulatedUser(TCalc& calc, RecordingHost& host) : calc_(calc), host_(host) {}
+  explicit SimulatedUser(TForm& form) : form_(form), input_(form) {}
 
   // Replaces the whole text as the context menu's Paste does: no filter, no focus move.
   void Paste(TEdit& field, const std::string& text);
   // Clicks into the field, then types each character through its key filter.
   void Type(TEdit& field, std::string_view text);
   // Moves the focus to the control, then presses one key there.
-  void Press(TControl& control, Key key);
+  void Press(TControl& control, const KeyStroke& key);
   // Moves the focus as Tab does.
   void Focus(TControl& control);
   // A mouse press, then the click if the control kept the focus and the
@@ -34,10 +30,10 @@ class SimulatedUser {
   void Click(TControl& control);
 
  private:
-  void Deliver(TEdit& field, char32_t ch);
+  void Deliver(TEdit& field, const KeyStroke& key);
 
-  TCalc& calc_;
-  RecordingHost& host_;
+  TForm& form_;
+  FormInput input_;
 };
 
 }  // namespace vorelle::testing

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "decimal_mark.h"
 #include "recording_host.h"
 #include "simulated_user.h"
 #include "tcalc.h"
@@ -86,7 +85,7 @@ TEST(FormProperty, ACalculationRunTwiceShowsWhatItShowsOnce) {
     TEdit* fields[] = {&calc.Edit1, &calc.Edit2, &calc.Edit3, &calc.Edit4, &calc.Edit5, &calc.Edit6,
                        &calc.Edit7, &calc.Edit8, &calc.Edit9, &calc.Edit10, &calc.Edit11, &calc.Edit12};
     for (TEdit* f : fields) calc.TextChanged(*f, gen.FieldText());
-    TControl& button = calc.Mode1() || gen.Pick(2) ? static_cast<TControl&>(calc.Button1) : calc.Button2;
+    TControl& button = calc.CurrentMode() == Mode::Gauge || gen.Pick(2) ? static_cast<TControl&>(calc.Button1) : calc.Button2;
     host.boxes.clear();
     calc.Click(button);
     const Snapshot once = Take(calc);
@@ -137,8 +136,7 @@ TEST(FormProperty, AnySequenceOfUserActionsLeavesPromptsOrResults) {
   for (int run = 0; run < 400; ++run) {
     RecordingHost host;
     TCalc calc(host);
-    SimulatedUser user(calc, host);
-    SetDecimalMark(".");
+    SimulatedUser user(calc);
     for (int step = 0; step < 60; ++step) {
       std::vector<TControl*> visible;
       for (TControl* c : calc.Controls())
@@ -148,7 +146,13 @@ TEST(FormProperty, AnySequenceOfUserActionsLeavesPromptsOrResults) {
       switch (gen.Pick(6)) {
         case 0: if (field) user.Paste(*field, gen.FieldText()); break;
         case 1: if (field) user.Type(*field, gen.Pick(2) ? gen.FieldText() : gen.AnyBytes()); break;
-        case 2: user.Press(target, static_cast<testing::Key>(gen.Pick(7))); break;
+        case 2: {
+          const char* keys[] = {"Enter", "Backspace", "Escape", "ctrl+C", "ctrl+V", "ctrl+X", "ctrl+Z"};
+          KeyStroke key;
+          testing::ParseKeyName(keys[gen.Pick(7)], key);
+          user.Press(target, key);
+          break;
+        }
         case 3: user.Focus(target); break;
         case 4: user.Click(target); break;
         default: calc.SettingsChanged(separators[gen.Pick(std::size(separators))]); break;
@@ -156,13 +160,14 @@ TEST(FormProperty, AnySequenceOfUserActionsLeavesPromptsOrResults) {
       std::string why;
       ASSERT_TRUE(Plausible(calc, why)) << "run " << run << " step " << step << ": " << why;
       for (const Box& box : host.boxes)
-        if (box.kind == Box::Exception) ASSERT_TRUE(PlatformException(box.text)) << box.text;
+        if (box.kind == Box::Exception) {
+          ASSERT_TRUE(PlatformException(box.text)) << box.text;
+        }
       host.boxes.clear();
       // A click checks a radio button; exactly one is checked.
       ASSERT_NE(calc.RadioButton1.Checked(), calc.RadioButton2.Checked());
     }
   }
-  SetDecimalMark(".");
 }
 
 }  // namespace

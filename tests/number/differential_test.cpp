@@ -13,7 +13,7 @@
 #include <string>
 
 #include "arithmetic.h"
-#include "decimal_mark.h"
+#include "number_format.h"
 #include "exceptions.h"
 #include "format_fixed.h"
 #include "parse_number.h"
@@ -119,7 +119,7 @@ std::string LdFormat(Ld value, int p, int d, const std::string& mark) {
   if (value != 0) {
     const Ld a = std::fabs(value);
     const long e = std::ilogb(a);
-    x = static_cast<long>(std::floor(e * 19728.0 / 65536.0)) + 1;
+    x = static_cast<long>(std::floor(static_cast<double>(e) * 19728.0 / 65536.0)) + 1;
     Ld scaled = std::rint(Scale(a, 18 - x));
     if (scaled >= 1e18L) {
       volatile Ld tenth = scaled / 10;
@@ -220,14 +220,14 @@ TEST(Differential, ParseStoreAndFormatAgreeWithX87) {
   int mismatches = 0;
   for (int n = 0; n < kCases && mismatches < 20; ++n) {
     const std::string mark = n % 2 ? "," : ".";
-    SetDecimalMark(mark);
+    const NumberFormat format = NumberFormat::FromPlatformSetting(mark);
     const std::string text = gen.Next(mark);
     Ld expected = 0;
     const bool valid = LdParse(text, mark, expected);
     bool got_valid = true;
     Extended got;
     try {
-      got = ParseNumber(text);
+      got = ParseNumber(text, format);
     } catch (const EConvertError&) {
       got_valid = false;
     }
@@ -260,15 +260,15 @@ TEST(Differential, ParseStoreAndFormatAgreeWithX87) {
     // Formatting the parsed value and, when stored, the single times 10.
     const int p = gen.Pick(3) ? (gen.Pick(2) ? 3 : 7) : gen.Pick(20);
     const int d = gen.Pick(3) ? gen.Pick(2) : gen.Pick(19);
-    if (LdFormat(expected, p, d, mark) != FormatFixed(got, p, d)) {
+    if (LdFormat(expected, p, d, mark) != FormatFixed(got, p, d, format)) {
       ADD_FAILURE() << "format " << text << " " << p << " " << d << ": " << LdFormat(expected, p, d, mark)
-                    << " vs " << FormatFixed(got, p, d);
+                    << " vs " << FormatFixed(got, p, d, format);
       ++mismatches;
     }
     if (!overflow) {
       const Ld gauge = static_cast<Ld>(f) * 10.0L;
       const Extended ours = Extended::FromBits(BitsOf(gauge));
-      if (LdFormat(gauge, 3, 1, mark) != FormatFixed(ours, 3, 1)) {
+      if (LdFormat(gauge, 3, 1, mark) != FormatFixed(ours, 3, 1, format)) {
         ADD_FAILURE() << "gauge format " << text;
         ++mismatches;
       }
@@ -277,12 +277,11 @@ TEST(Differential, ParseStoreAndFormatAgreeWithX87) {
     ExtendedBits raw{static_cast<std::uint16_t>(gen.Raw() % 0x7FFF | (gen.Pick(2) << 15)), gen.Raw() | (1ull << 63)};
     if (gen.Pick(8) == 0) raw.sign_exponent &= 0x8000;  // subnormals
     const Ld any = FromBits(raw);
-    if (std::isfinite(any) && LdFormat(any, p, d, mark) != FormatFixed(Extended::FromBits(BitsOf(any)), p, d)) {
+    if (std::isfinite(any) && LdFormat(any, p, d, mark) != FormatFixed(Extended::FromBits(BitsOf(any)), p, d, format)) {
       ADD_FAILURE() << "format of bits " << std::hex << raw.sign_exponent << " " << raw.significand;
       ++mismatches;
     }
   }
-  SetDecimalMark(".");
   EXPECT_EQ(mismatches, 0);
 }
 

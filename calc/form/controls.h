@@ -1,5 +1,5 @@
-// The controls of a form as the calculator sees them: a name, a text or
-// caption, whether it is shown, and its parent for visibility. A window
+// The controls of a form as the core sees them: a name, a text or caption,
+// whether it is shown and enabled, and its parent for visibility. A window
 // binds real widgets to them; the tests use them as they are.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace vorelle {
 
-enum class ControlKind { Edit, Label, GroupBox, Button, RadioButton };
+enum class ControlKind { Edit, Label, GroupBox, Button, RadioButton, CheckBox, PageTab, Panel };
 
 class TControl {
  public:
@@ -25,10 +25,15 @@ class TControl {
   bool Shown() const { return shown_; }
   // Shown, and every control that contains it shown too.
   bool Visible() const { return shown_ && (parent_ == nullptr || parent_->Visible()); }
-  bool TakesFocus() const { return kind_ != ControlKind::Label && kind_ != ControlKind::GroupBox; }
+  bool Enabled() const { return enabled_; }
+  bool TakesFocus() const {
+    return kind_ != ControlKind::Label && kind_ != ControlKind::GroupBox && kind_ != ControlKind::Panel;
+  }
 
   void Show() { shown_ = true; }
   void Hide() { shown_ = false; }
+  void SetShown(bool shown) { shown_ = shown; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
   void SetCaption(std::string caption) { text_ = std::move(caption); }
 
  protected:
@@ -37,6 +42,7 @@ class TControl {
   std::string text_;
   TControl* parent_;
   bool shown_ = true;
+  bool enabled_ = true;
 };
 
 class TLabel : public TControl {
@@ -51,16 +57,30 @@ class TGroupBox : public TControl {
       : TControl(std::move(name), ControlKind::GroupBox, std::move(caption), parent) {}
 };
 
+// What a page of tabs holds: shown while its page is the current one.
+class TPanel : public TControl {
+ public:
+  explicit TPanel(std::string name) : TControl(std::move(name), ControlKind::Panel, "") {}
+};
+
 class TButton : public TControl {
  public:
   TButton(std::string name, std::string caption, TControl* parent = nullptr)
       : TControl(std::move(name), ControlKind::Button, std::move(caption), parent) {}
 };
 
-class TRadioButton : public TControl {
+// The tab of a page; a click shows its page.
+class TPageTab : public TControl {
  public:
-  TRadioButton(std::string name, std::string caption, bool checked)
-      : TControl(std::move(name), ControlKind::RadioButton, std::move(caption)), checked_(checked) {}
+  TPageTab(std::string name, std::string caption, TControl* parent = nullptr)
+      : TControl(std::move(name), ControlKind::PageTab, std::move(caption), parent) {}
+};
+
+// A radio button or a check box: a caption and a checked state.
+class TCheckable : public TControl {
+ public:
+  TCheckable(std::string name, ControlKind kind, std::string caption, bool checked, TControl* parent)
+      : TControl(std::move(name), kind, std::move(caption), parent), checked_(checked) {}
   bool Checked() const { return checked_; }
   void SetCheckedState(bool checked) { checked_ = checked; }
 
@@ -68,10 +88,22 @@ class TRadioButton : public TControl {
   bool checked_;
 };
 
+class TRadioButton : public TCheckable {
+ public:
+  TRadioButton(std::string name, std::string caption, bool checked, TControl* parent = nullptr)
+      : TCheckable(std::move(name), ControlKind::RadioButton, std::move(caption), checked, parent) {}
+};
+
+class TCheckBox : public TCheckable {
+ public:
+  TCheckBox(std::string name, std::string caption, bool checked, TControl* parent = nullptr)
+      : TCheckable(std::move(name), ControlKind::CheckBox, std::move(caption), checked, parent) {}
+};
+
 class TEdit : public TControl {
  public:
-  TEdit(std::string name, TControl* parent = nullptr)
-      : TControl(std::move(name), ControlKind::Edit, std::string(), parent) {}
+  TEdit(std::string name, TControl* parent = nullptr, std::string text = {})
+      : TControl(std::move(name), ControlKind::Edit, std::move(text), parent) {}
 
   bool Empty() const { return text_.empty(); }
   // Writing a different text runs the change handler before returning;
@@ -82,9 +114,15 @@ class TEdit : public TControl {
     if (on_change) on_change();
   }
 
+  // The whole text is selected, so that typing replaces it: the focus came
+  // by the keyboard or from the program. A mouse click selects nothing.
+  bool SelectedAll() const { return selected_all_; }
+  void SetSelectedAll(bool selected) { selected_all_ = selected; }
+
   std::function<void()> on_change;
-  // The key filter: may replace the typed character by 0 to swallow it.
-  std::function<void(char32_t&)> on_key_press;
+
+ private:
+  bool selected_all_ = false;
 };
 
 }  // namespace vorelle

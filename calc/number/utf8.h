@@ -14,9 +14,6 @@ std::size_t CharLength(std::string_view text, std::size_t pos);
 // The code point of the last character; a stray byte gives its own value.
 char32_t LastCodePoint(std::string_view text);
 
-// The number of characters, stray bytes counting one each.
-std::size_t CharCount(std::string_view text);
-
 // The text without its last character (empty stays empty).
 std::string DropLastChar(std::string_view text);
 

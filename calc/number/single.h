@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "extended.h"
+#include "float_formats.h"
 
 namespace vorelle {
 
@@ -20,7 +21,7 @@ class Single {
 
   std::uint32_t Bits() const { return bits_; }
   Extended Widen() const;  // exact
-  bool IsZero() const { return (bits_ & 0x7FFFFFFFu) == 0; }
+  bool IsZero() const { return (bits_ & Binary32::kMagnitudeMask) == 0; }
 
   bool operator==(const Single&) const = default;
 

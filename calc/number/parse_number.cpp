@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "decimal_mark.h"
 #include "exceptions.h"
 #include "power_of_ten.h"
 
@@ -18,8 +17,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-Extended ParseNumber(std::string_view text) {
-  const std::string& mark = DecimalMark();
+Extended ParseNumber(std::string_view text, const NumberFormat& format) {
+  const std::string& mark = format.DecimalMark();
   const Extended ten = Extended::FromUnsigned(10);
   std::size_t i = 0;
   auto skip_blanks = [&] {

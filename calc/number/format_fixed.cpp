@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "decimal_mark.h"
 #include "power_of_ten.h"
 
 namespace vorelle {
@@ -25,6 +24,13 @@ Decimal EighteenDigits(const Extended& value) {
   Decimal d;
   if (value.IsZero()) return d;
   const Extended magnitude = value.Abs();
+  // The count of integer digits, floor(log10 |x|) + 1, estimated from the
+  // binary exponent: 2^e <= |x| < 2^(e+1), and 19728 / 65536 = 0.3010254 is
+  // log10(2) = 0.3010300 rounded down to 16 bits. For e > -681 the estimate
+  // is the count or one less; one less shows as s >= 10^18 and is corrected
+  // below. For e <= -681 it can be one more, which leaves a leading zero in
+  // the 18 digits; such a value is below 10^-200, and with at most 18
+  // decimals it rounds to zero whatever its digits.
   d.x = FloorDiv(magnitude.Exponent2() * 19728, 65536) + 1;
   Extended s = ScaleByPowerOfTen(magnitude, 18 - d.x).RoundToInteger();
   if (!(s < Extended::FromUnsigned(kTenTo18))) {
@@ -67,7 +73,7 @@ char DigitAt(const std::string& digits, long i) {
   return i >= 0 && i < static_cast<long>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
 }
 
-std::string FixedForm(const Decimal& d, int decimals) {
+std::string FixedForm(const Decimal& d, int decimals, const std::string& mark) {
   std::string out = d.negative ? "-" : "";
   if (d.x <= 0) {
     out += '0';
@@ -75,7 +81,7 @@ std::string FixedForm(const Decimal& d, int decimals) {
     for (long i = 0; i < d.x; ++i) out += DigitAt(d.digits, i);
   }
   if (decimals > 0) {
-    out += DecimalMark();
+    out += mark;
     const long leading_zeros = d.x < 0 ? std::min<long>(-d.x, decimals) : 0;
     out.append(static_cast<std::size_t>(leading_zeros), '0');
     const long first = std::max<long>(d.x, 0);
@@ -84,10 +90,10 @@ std::string FixedForm(const Decimal& d, int decimals) {
   return out;
 }
 
-std::string ScientificForm(const Decimal& d, int decimals) {
+std::string ScientificForm(const Decimal& d, int decimals, const std::string& mark) {
   std::string out = d.negative ? "-" : "";
   out += DigitAt(d.digits, 0);
-  if (d.digits.size() > 1) out += DecimalMark() + d.digits.substr(1);
+  if (d.digits.size() > 1) out += mark + d.digits.substr(1);
   out += 'E';
   std::string exponent = std::to_string(d.x - 1);
   if (decimals >= 2 && decimals <= 4 && static_cast<int>(exponent.size()) < decimals)
@@ -97,14 +103,15 @@ std::string ScientificForm(const Decimal& d, int decimals) {
 
 }  // namespace
 
-std::string FormatFixed(const Extended& value, int precision, int decimals) {
+std::string FormatFixed(const Extended& value, int precision, int decimals, const NumberFormat& format) {
   if (value.IsNan()) return "NAN";
   if (value.IsInf()) return value.SignBit() ? "-INF" : "INF";
   const int p = std::clamp(precision, 2, 18);
   const int dec = std::clamp(decimals, 0, 18);
   Decimal d = EighteenDigits(value);
   RoundToPlaces(d, std::min<long>(d.x + dec, p));
-  return d.x > p ? ScientificForm(d, dec) : FixedForm(d, dec);
+  const std::string& mark = format.DecimalMark();
+  return d.x > p ? ScientificForm(d, dec, mark) : FixedForm(d, dec, mark);
 }
 
 }  // namespace vorelle

@@ -1,14 +1,14 @@
-// What the calculator needs from whoever shows it: the two modal boxes.
-// The program's window shows real ones; the scenario runner records them.
+// What a form needs from whoever shows it: the two modal boxes. The
+// program's windows show real ones; the scenario runner records them.
 #pragma once
 
 #include <string>
 
 namespace vorelle {
 
-class CalcHost {
+class FormHost {
  public:
-  virtual ~CalcHost() = default;
+  virtual ~FormHost() = default;
   // The information box: caption "Information", the information icon, one
   // "OK" button. Returns when the user has closed it.
   virtual void ShowInformation(const std::string& text) = 0;

@@ -9,15 +9,16 @@
 //   -> EConvertError "'<text>' is not a valid floating point value"
 //
 // The exponent reader stops once its value reaches 500, so "1E5000" leaves a
-// digit over. Only the current DecimalMark() is a separator.
+// digit over. Only the format's decimal mark is a separator.
 #pragma once
 
 #include <string_view>
 
 #include "extended.h"
+#include "number_format.h"
 
 namespace vorelle {
 
-Extended ParseNumber(std::string_view text);
+Extended ParseNumber(std::string_view text, const NumberFormat& format);
 
 }  // namespace vorelle

@@ -53,12 +53,6 @@ char32_t LastCodePoint(std::string_view text) {
   return Decode(text, start, text.size() - start);
 }
 
-std::size_t CharCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); pos += CharLength(text, pos)) ++count;
-  return count;
-}
-
 std::string DropLastChar(std::string_view text) {
   if (text.empty()) return {};
   return std::string(text.substr(0, LastCharStart(text)));

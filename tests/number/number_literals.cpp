@@ -1,5 +1,6 @@
 #include "number_literals.h"
 
+#include <charconv>
 #include <cstdio>
 #include <regex>
 
@@ -15,14 +16,9 @@ std::optional<std::uint64_t> Hex(std::string_view text, std::size_t digits) {
   if (text.size() != digits + 2 || (text.substr(0, 2) != "0x" && text.substr(0, 2) != "0X"))
     return std::nullopt;
   std::uint64_t value = 0;
-  for (char c : text.substr(2)) {
-    int d = (c >= '0' && c <= '9') ? c - '0'
-            : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-            : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                     : -1;
-    if (d < 0) return std::nullopt;
-    value = value * 16 + static_cast<std::uint64_t>(d);
-  }
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data() + 2, end, value, 16);
+  if (error != std::errc() || stop != end) return std::nullopt;
   return value;
 }
 

@@ -1,5 +1,7 @@
 #include "extended.h"
 
+#include "float_formats.h"
+
 namespace vorelle {
 
 void UseExtendedExponentRange() {
@@ -40,10 +42,10 @@ Extended Extended::Infinity(bool negative) {
 
 Extended Extended::FromBits(ExtendedBits bits) {
   Extended x;
-  const bool negative = (bits.sign_exponent & 0x8000) != 0;
-  const int biased = bits.sign_exponent & 0x7FFF;
-  const std::uint64_t fraction = bits.significand & 0x7FFFFFFFFFFFFFFFull;
-  if (biased == 0x7FFF) {
+  const bool negative = (bits.sign_exponent & X87Extended::kSignBit) != 0;
+  const int biased = bits.sign_exponent & X87Extended::kExponentMask;
+  const std::uint64_t fraction = bits.significand & X87Extended::kFractionMask;
+  if (biased == X87Extended::kExponentMask) {
     if (fraction == 0)
       mpfr_set_inf(x.v_, negative ? -1 : 1);
     else
@@ -54,8 +56,8 @@ Extended Extended::FromBits(ExtendedBits bits) {
     mpfr_set_zero(x.v_, negative ? -1 : 1);
     return x;
   }
-  // A zero exponent field means 2^-16382 with no implicit scaling step.
-  const long exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
+  // A zero exponent field means 2^(1 - bias) with no implicit scaling step.
+  const long exponent = (biased == 0 ? 1 : biased) - X87Extended::kBias - (X87Extended::kSignificandBits - 1);
   mpfr_set_uj_2exp(x.v_, bits.significand, exponent, MPFR_RNDN);
   if (negative) mpfr_neg(x.v_, x.v_, MPFR_RNDN);
   return x;
@@ -63,14 +65,15 @@ Extended Extended::FromBits(ExtendedBits bits) {
 
 ExtendedBits Extended::Bits() const {
   ExtendedBits bits;
-  const std::uint16_t sign = SignBit() ? 0x8000 : 0;
-  if (IsNan()) return {0x7FFF, 0xC000000000000000ull};
-  if (IsInf()) return {static_cast<std::uint16_t>(sign | 0x7FFF), 0x8000000000000000ull};
+  const std::uint16_t sign = SignBit() ? X87Extended::kSignBit : 0;
+  if (IsNan()) return {X87Extended::kExponentMask, X87Extended::kQuietNaN};
+  if (IsInf()) return {static_cast<std::uint16_t>(sign | X87Extended::kExponentMask), X87Extended::kIntegerBit};
   if (IsZero()) return {sign, 0};
   const long e = Exponent2();
-  long biased = e + 16383;
+  long biased = e + X87Extended::kBias;
   // |x| scaled so that its significand is an integer.
-  const long shift = biased >= 1 ? 63 - e : 16382 + 63;
+  constexpr long kTop = X87Extended::kSignificandBits - 1;
+  const long shift = biased >= 1 ? kTop - e : X87Extended::kBias - 1 + kTop;
   if (biased < 1) biased = 0;
   mpfr_t scaled;
   mpfr_init2(scaled, kPrecision);

@@ -1,0 +1,79 @@
+#include "form.h"
+
+#include <exception>
+
+#include "exception_box.h"
+
+namespace vorelle {
+
+template <class Handler>
+void TForm::Dispatch(Handler&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ++boxes_shown_;
+    host_.ShowException(ExceptionBoxTextOf(std::current_exception()));
+  }
+}
+
+bool TForm::KeyPress(TEdit& field, char32_t key) {
+  bool passes = false;
+  Dispatch([&] {
+    OnKeyPress(field, key);
+    passes = key != 0;
+  });
+  return passes;
+}
+
+void TForm::TextChanged(TEdit& field, const std::string& text) {
+  Dispatch([&] { field.SetText(text); });
+}
+
+void TForm::FocusEntered(TControl& control, FocusReason reason) {
+  Dispatch([&] { SetFocus(control, reason); });
+}
+
+void TForm::Click(TControl& control) {
+  Dispatch([&] { OnClick(control); });
+}
+
+void TForm::SettingsChanged(std::string_view decimal_separator) {
+  Dispatch([&] {
+    format_ = NumberFormat::FromPlatformSetting(decimal_separator);
+    OnFormatChanged();
+  });
+}
+
+TControl* TForm::FindControl(std::string_view name) const {
+  for (TControl* control : controls_)
+    if (control->Name() == name) return control;
+  return nullptr;
+}
+
+void TForm::AddControls(std::initializer_list<TControl*> controls) {
+  controls_.insert(controls_.end(), controls);
+}
+
+void TForm::MoveFocus(TControl& control, FocusReason reason) {
+  focused_ = &control;
+  ++focus_moves_;
+  if (control.Kind() == ControlKind::Edit)
+    static_cast<TEdit&>(control).SetSelectedAll(reason != FocusReason::Mouse);
+}
+
+void TForm::SetFocus(TControl& control, FocusReason reason) {
+  if (focused_ == &control) {
+    // Sent back to the field it is in: the whole text is selected again.
+    if (reason == FocusReason::Program) MoveFocus(control, reason);
+    return;
+  }
+  MoveFocus(control, reason);
+  OnEnter(control);
+}
+
+void TForm::ShowInformation(const std::string& text) {
+  ++boxes_shown_;
+  host_.ShowInformation(text);
+}
+
+}  // namespace vorelle

@@ -1,0 +1,79 @@
+// What every form of the program shares: its controls, the focus, the
+// number format, the boxes it shows through its host, and the one
+// dispatcher through which every event runs, so that an exception raised by
+// a handler ends in the exception box and never reaches a window's loop.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls.h"
+#include "form_host.h"
+#include "number_format.h"
+
+namespace vorelle {
+
+// How the focus arrived: by Tab, Shift+Tab or Enter; by a mouse press; or
+// sent by the program (after a box). Keyboard and program select a field's
+// whole text, the mouse does not.
+enum class FocusReason { Keyboard, Mouse, Program };
+
+class TForm {
+ public:
+  explicit TForm(FormHost& host) : host_(host) {}
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+  virtual ~TForm() = default;
+
+  // Events from a window or the scenario runner, each through the dispatcher.
+  // A typed character: true when the field should insert it.
+  bool KeyPress(TEdit& field, char32_t key);
+  // The field's text was replaced (typing, deleting or pasting).
+  void TextChanged(TEdit& field, const std::string& text);
+  // The user moved the focus onto a control: its enter event runs.
+  void FocusEntered(TControl& control, FocusReason reason);
+  // A click on a button, radio button, check box or page tab.
+  void Click(TControl& control);
+  // The platform announced a change of its settings: the separator is re-read.
+  void SettingsChanged(std::string_view decimal_separator);
+
+  TControl* Focused() const { return focused_; }
+  // Counts every focus move, so that a window applies each move once.
+  long FocusMoves() const { return focus_moves_; }
+  // Counts the boxes shown, so that a gesture knows whether one showed.
+  long BoxesShown() const { return boxes_shown_; }
+  TControl* FindControl(std::string_view name) const;
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  const NumberFormat& Format() const { return format_; }
+
+ protected:
+  // The handlers of a form. Each runs inside the dispatcher.
+  // The key filter: may replace the typed character by 0 to swallow it.
+  virtual void OnKeyPress(TEdit& /*field*/, char32_t& /*key*/) {}
+  // The enter event of a control that has one.
+  virtual void OnEnter(TControl& /*control*/) {}
+  virtual void OnClick(TControl& /*control*/) {}
+  virtual void OnFormatChanged() {}
+
+  // Controls in the order a window binds them.
+  void AddControls(std::initializer_list<TControl*> controls);
+  // Moves the focus; running the control's enter event is the caller's choice.
+  void MoveFocus(TControl& control, FocusReason reason);
+  // Moves the focus and runs the enter event when the focus really moved.
+  void SetFocus(TControl& control, FocusReason reason = FocusReason::Program);
+  void ShowInformation(const std::string& text);
+
+ private:
+  template <class Handler>
+  void Dispatch(Handler&& handler);
+
+  FormHost& host_;
+  std::vector<TControl*> controls_;
+  TControl* focused_ = nullptr;
+  long focus_moves_ = 0;
+  long boxes_shown_ = 0;
+  NumberFormat format_;
+};
+
+}  // namespace vorelle

@@ -1,0 +1,51 @@
+#include "form_input.h"
+
+#include "utf8.h"
+
+namespace vorelle {
+
+namespace {
+constexpr char32_t kBackspace = 8;
+constexpr char32_t kEnter = 13;
+}  // namespace
+
+FormInput::KeyOutcome FormInput::Key(TEdit& field, const KeyStroke& stroke) {
+  KeyOutcome out;
+  const std::u32string typed = FilterCharacters(stroke);
+  if (typed.empty()) return out;
+  out.reaches_filter = true;
+  for (char32_t c : typed)
+    if (form_.KeyPress(field, c)) out.passed += c;
+  // A single-line field inserts nothing for Enter; for one other character
+  // the widget may insert it itself, exactly as it would have.
+  out.consumed = typed == U"\r" || typed.size() != 1 || out.passed.empty();
+  if (typed == U"\r") out.passed.clear();
+  return out;
+}
+
+bool FormInput::Press(TControl& control, MouseButton button) {
+  const bool is_button = control.Kind() != ControlKind::Edit;
+  if (button != MouseButton::Primary && is_button) return false;
+  const long boxes_before = form_.BoxesShown();
+  form_.FocusEntered(control, FocusReason::Mouse);
+  return form_.BoxesShown() == boxes_before;
+}
+
+void FormInput::Release(TControl& control) {
+  if (form_.Focused() == &control) form_.Click(control);
+}
+
+void FormInput::InsertTyped(TEdit& field, const std::u32string& passed) {
+  // A selected text goes with the first character typed, a Backspace included.
+  std::string text = field.SelectedAll() ? std::string() : field.Text();
+  bool just_cleared = field.SelectedAll();
+  for (char32_t c : passed) {
+    if (c == kBackspace && !just_cleared) text = DropLastChar(text);
+    else if (c != kBackspace && c != kEnter) text += EncodeUtf8(c);
+    just_cleared = false;
+  }
+  field.SetSelectedAll(false);
+  form_.TextChanged(field, text);
+}
+
+}  // namespace vorelle

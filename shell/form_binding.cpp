@@ -1,0 +1,181 @@
+#include "form_binding.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "qt_key_stroke.h"
+
+namespace vorelle {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void SetWidgetText(const TControl& control, QWidget& widget) {
+  const QString text = Q(control.Text());
+  if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+    if (edit->text() != text) edit->setText(text);
+  } else if (auto* plan = qobject_cast<QPlainTextEdit*>(&widget)) {
+    if (plan->toPlainText() != text) plan->setPlainText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    if (label->text() != text) {
+      label->setText(text);
+      if (!label->wordWrap()) label->adjustSize();
+    }
+  } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
+    if (group->title() != text) group->setTitle(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+    if (button->text() != text) button->setText(text);
+    if (control.Kind() == ControlKind::RadioButton || control.Kind() == ControlKind::CheckBox)
+      button->setChecked(static_cast<const TCheckable&>(control).Checked());
+  }
+}
+
+}  // namespace
+
+FormBinding::FormBinding(TForm& form, QWidget& root) : QObject(&root), form_(form), root_(root), input_(form) {
+  for (TControl* control : form_.Controls()) {
+    if (control->Kind() == ControlKind::PageTab || control->Kind() == ControlKind::Panel) continue;
+    auto* widget = root_.findChild<QWidget*>(Q(control->Name()));
+    Q_ASSERT_X(widget != nullptr, "FormBinding", control->Name().c_str());
+    if (widget == nullptr) continue;
+    bound_.push_back({control, widget});
+    widget->installEventFilter(this);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      auto* field = static_cast<TEdit*>(control);
+      connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        input_.TextReplaced(*field, text.toStdString());
+        Sync();
+      });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      connect(button, &QAbstractButton::clicked, this, [this, control] { Clicked(*control); });
+    }
+  }
+}
+
+QWidget* FormBinding::WidgetOf(const TControl& control) const {
+  for (const Bound& b : bound_)
+    if (b.control == &control) return b.widget;
+  return nullptr;
+}
+
+TControl* FormBinding::ControlOf(const QObject* widget) const {
+  for (const Bound& b : bound_)
+    if (b.widget == widget) return b.control;
+  return nullptr;
+}
+
+void FormBinding::Sync() {
+  syncing_ = true;
+  for (const Bound& b : bound_) {
+    SetWidgetText(*b.control, *b.widget);
+    if (b.widget->isHidden() == b.control->Shown()) b.widget->setVisible(b.control->Shown());
+    if (b.widget->isEnabled() != b.control->Enabled()) b.widget->setEnabled(b.control->Enabled());
+  }
+  const TControl* focused = form_.Focused();
+  QWidget* widget = focused ? WidgetOf(*focused) : nullptr;
+  if (widget != nullptr && root_.focusWidget() != widget && widget->isVisibleTo(&root_))
+    widget->setFocus(Qt::OtherFocusReason);
+  // Each focus move of the form once: a field reached by the keyboard or
+  // sent the focus by the program has its whole text selected.
+  if (widget != nullptr && form_.FocusMoves() != focus_moves_applied_) {
+    focus_moves_applied_ = form_.FocusMoves();
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (edit != nullptr && static_cast<const TEdit*>(focused)->SelectedAll()) edit->selectAll();
+  }
+  syncing_ = false;
+}
+
+void FormBinding::AfterBox() {
+  // The focus event of a press that showed the box is announced after the
+  // box has closed; announce the real focus once more, after it.
+  QTimer::singleShot(0, this, [this] {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != root_.window()) return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  });
+}
+
+bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+  TControl* control = ControlOf(watched);
+  if (control == nullptr) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (control->Kind() == ControlKind::Edit)
+        return KeyPressed(*static_cast<TEdit*>(control), *static_cast<QLineEdit*>(watched),
+                          *static_cast<QKeyEvent*>(event));
+      break;
+    case QEvent::FocusIn:
+      FocusArrived({control, static_cast<QWidget*>(watched)}, *static_cast<QFocusEvent*>(event));
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // A box shown by the press took the mouse release away from the button.
+      if (swallow_press_ == watched) {
+        swallow_press_ = nullptr;
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// Every typed character reaches the key filter before the field inserts it.
+// Keys that type nothing (arrows, Home, End, Delete) and Tab pass by it.
+bool FormBinding::KeyPressed(TEdit& field, QLineEdit& edit, const QKeyEvent& event) {
+  const KeyStroke stroke = KeyStrokeOf(event);
+  const FormInput::KeyOutcome outcome = input_.Key(field, stroke);
+  if (!outcome.reaches_filter) return false;
+  Sync();
+  // Escape types nothing in a field; it goes on to the window (a dialog closes).
+  if (stroke.code == KeyStroke::Escape) return false;
+  if (!outcome.consumed) return false;  // the field inserts the one character itself
+  if (!outcome.passed.empty()) {
+    // Several characters at once, from an input method: insert those that passed.
+    edit.insert(QString::fromUcs4(outcome.passed.data(), static_cast<qsizetype>(outcome.passed.size())));
+    input_.TextReplaced(field, edit.text().toStdString());
+    Sync();
+  }
+  return true;
+}
+
+void FormBinding::FocusArrived(const Bound& bound, const QFocusEvent& event) {
+  swallow_press_ = nullptr;
+  if (syncing_) return;
+  // Only a move by the user is an enter event: the focus coming back when a
+  // box closes or the window is activated again runs nothing.
+  switch (event.reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      input_.TabTo(*bound.control);
+      break;
+    case Qt::MouseFocusReason:
+      if (!input_.Press(*bound.control)) swallow_press_ = bound.widget;
+      break;
+    default:
+      return;
+  }
+  Sync();
+}
+
+void FormBinding::Clicked(TControl& control) {
+  // An arrow key in the radio group clicks the next radio button before it
+  // hands it the focus; like a mouse click, it is a move onto that button.
+  if (control.Kind() == ControlKind::RadioButton) input_.TabTo(control);
+  input_.Release(control);
+  Sync();
+}
+
+}  // namespace vorelle

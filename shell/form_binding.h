@@ -1,0 +1,61 @@
+// Binds the widgets of a form description to the controls of a core form,
+// matched by object name, and translates Qt's events into the core's
+// gestures (FormInput). Any window with behaviour owns one: the window
+// itself is then a .ui file, a core form and a few lines.
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "form.h"
+#include "form_input.h"
+
+class QFocusEvent;
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+namespace vorelle {
+
+class FormBinding : public QObject {
+  Q_OBJECT
+
+ public:
+  // Every control of the form must have a widget of its name under root.
+  FormBinding(TForm& form, QWidget& root);
+
+  // Brings every widget in line with the form: texts, captions, checks,
+  // shown and enabled states, the focus and its selection.
+  void Sync();
+  // Called by the window's box host before and after a box: the widgets
+  // show the state the box speaks of, and after it the accessibility bus
+  // hears of the focus where it really is.
+  void BeforeBox() { Sync(); }
+  void AfterBox();
+
+  QWidget* WidgetOf(const TControl& control) const;
+  TControl* ControlOf(const QObject* widget) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Bound {
+    TControl* control;
+    QWidget* widget;
+  };
+
+  bool KeyPressed(TEdit& field, QLineEdit& edit, const QKeyEvent& event);
+  void FocusArrived(const Bound& bound, const QFocusEvent& event);
+  void Clicked(TControl& control);
+
+  TForm& form_;
+  QWidget& root_;
+  FormInput input_;
+  std::vector<Bound> bound_;
+  bool syncing_ = false;
+  long focus_moves_applied_ = -1;
+  QObject* swallow_press_ = nullptr;
+};
+
+}  // namespace vorelle
