@@ -18,6 +18,7 @@ inline constexpr const char* kGroupBox4 = "Заданные размеры об�
 inline constexpr const char* kButton1 = "Вычислить";
 inline constexpr const char* kButton2 = "Преобразовать";
 inline constexpr const char* kButton3 = "Сброс";
+inline constexpr const char* kShapingButton = "Прибавки и убавки";
 
 // The lower frame names the mode.
 inline constexpr const char* kGroupBox5Mode1 = "Расчет длины по связанному образцу";

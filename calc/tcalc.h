@@ -3,6 +3,8 @@
 // these controls and sends the user's gestures through FormInput.
 #pragma once
 
+#include <functional>
+
 #include "calc_values.h"
 #include "form.h"
 
@@ -24,6 +26,9 @@ class TCalc : public TForm {
 
   Mode CurrentMode() const { return mode_; }
 
+  // Opens the shaping window: set by whoever shows it.
+  std::function<void()> open_shaping;
+
   // Controls, declared parents first. What each field holds is in the field
   // table of form_tables.cpp.
   TRadioButton RadioButton1, RadioButton2;
@@ -31,6 +36,7 @@ class TCalc : public TForm {
   TEdit Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12;
   TLabel Label3, Label5, Label7, Label10, Label11, Label12, Label13, Label14;
   TButton Button1, Button2, Button3;
+  TToolButton ShapingButton;  // on the tool bar, also F2
 
   CalcValues values;
 
@@ -43,6 +49,7 @@ class TCalc : public TForm {
   void OnKeyPress(TEdit& field, char32_t& key) override;
   void OnEnter(TControl& control) override;
   void OnClick(TControl& control) override;
+  void OnFunctionKey(int number) override;
 
   // Mode switch and Reset.
   void RadioButton1Click();

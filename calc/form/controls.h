@@ -8,7 +8,8 @@
 
 namespace vorelle {
 
-enum class ControlKind { Edit, Label, GroupBox, Button, RadioButton, CheckBox, PageTab, Panel };
+// A tool button is clicked without taking the focus, as on a tool bar.
+enum class ControlKind { Edit, Label, GroupBox, Button, ToolButton, RadioButton, CheckBox, PageTab, Panel };
 
 class TControl {
  public:
@@ -60,13 +61,20 @@ class TGroupBox : public TControl {
 // What a page of tabs holds: shown while its page is the current one.
 class TPanel : public TControl {
  public:
-  explicit TPanel(std::string name) : TControl(std::move(name), ControlKind::Panel, "") {}
+  explicit TPanel(std::string name, TControl* parent = nullptr)
+      : TControl(std::move(name), ControlKind::Panel, "", parent) {}
 };
 
 class TButton : public TControl {
  public:
   TButton(std::string name, std::string caption, TControl* parent = nullptr)
       : TControl(std::move(name), ControlKind::Button, std::move(caption), parent) {}
+};
+
+class TToolButton : public TControl {
+ public:
+  TToolButton(std::string name, std::string caption, TControl* parent = nullptr)
+      : TControl(std::move(name), ControlKind::ToolButton, std::move(caption), parent) {}
 };
 
 // The tab of a page; a click shows its page.

@@ -37,6 +37,14 @@ void TForm::Click(TControl& control) {
   Dispatch([&] { OnClick(control); });
 }
 
+void TForm::FunctionKey(int number) {
+  Dispatch([&] { OnFunctionKey(number); });
+}
+
+void TForm::EscapePressed() {
+  Dispatch([&] { OnEscape(); });
+}
+
 void TForm::SettingsChanged(std::string_view decimal_separator) {
   Dispatch([&] {
     format_ = NumberFormat::FromPlatformSetting(decimal_separator);

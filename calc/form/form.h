@@ -35,6 +35,10 @@ class TForm {
   void FocusEntered(TControl& control, FocusReason reason);
   // A click on a button, radio button, check box or page tab.
   void Click(TControl& control);
+  // A function key (F1, F2) pressed anywhere in the form's window.
+  void FunctionKey(int number);
+  // Escape pressed on a control that is not a field.
+  void EscapePressed();
   // The platform announced a change of its settings: the separator is re-read.
   void SettingsChanged(std::string_view decimal_separator);
 
@@ -54,6 +58,8 @@ class TForm {
   // The enter event of a control that has one.
   virtual void OnEnter(TControl& /*control*/) {}
   virtual void OnClick(TControl& /*control*/) {}
+  virtual void OnFunctionKey(int /*number*/) {}
+  virtual void OnEscape() {}
   virtual void OnFormatChanged() {}
 
   // Controls in the order a window binds them.

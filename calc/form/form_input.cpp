@@ -11,6 +11,10 @@ constexpr char32_t kEnter = 13;
 
 FormInput::KeyOutcome FormInput::Key(TEdit& field, const KeyStroke& stroke) {
   KeyOutcome out;
+  if (FunctionKey(stroke)) {
+    out.consumed = true;
+    return out;
+  }
   const std::u32string typed = FilterCharacters(stroke);
   if (typed.empty()) return out;
   out.reaches_filter = true;
@@ -23,16 +27,28 @@ FormInput::KeyOutcome FormInput::Key(TEdit& field, const KeyStroke& stroke) {
   return out;
 }
 
+bool FormInput::FunctionKey(const KeyStroke& stroke) {
+  if (stroke.code != KeyStroke::F1 && stroke.code != KeyStroke::F2) return false;
+  form_.FunctionKey(stroke.code == KeyStroke::F1 ? 1 : 2);
+  return true;
+}
+
+void FormInput::KeyOnControl(const KeyStroke& stroke) {
+  if (FunctionKey(stroke)) return;
+  if (stroke.code == KeyStroke::Escape) form_.EscapePressed();
+}
+
 bool FormInput::Press(TControl& control, MouseButton button) {
   const bool is_button = control.Kind() != ControlKind::Edit;
   if (button != MouseButton::Primary && is_button) return false;
+  if (control.Kind() == ControlKind::ToolButton) return true;  // a tool bar keeps the focus where it is
   const long boxes_before = form_.BoxesShown();
   form_.FocusEntered(control, FocusReason::Mouse);
   return form_.BoxesShown() == boxes_before;
 }
 
 void FormInput::Release(TControl& control) {
-  if (form_.Focused() == &control) form_.Click(control);
+  if (form_.Focused() == &control || control.Kind() == ControlKind::ToolButton) form_.Click(control);
 }
 
 void FormInput::InsertTyped(TEdit& field, const std::u32string& passed) {

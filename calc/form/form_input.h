@@ -33,6 +33,12 @@ class FormInput {
   };
   // A key pressed while the field has the focus.
   KeyOutcome Key(TEdit& field, const KeyStroke& stroke);
+  // A key pressed on any control of the form: the function keys reach the
+  // form; true when the key was one of them.
+  bool FunctionKey(const KeyStroke& stroke);
+  // A key pressed on a control that is not a field (a button, a radio
+  // button): the function keys and Escape reach the form.
+  void KeyOnControl(const KeyStroke& stroke);
 
   // A mouse press on a control. Returns false when the press must go no
   // further: a box showed, or the button does not press this control.

@@ -120,15 +120,29 @@ void ScenarioRunner::RunLine(std::string_view line) {
   Action(t);
 }
 
-// The control a statement names; acting on it needs it visible.
+// The control a statement names; acting on it needs it visible, enabled,
+// and not behind a modal window.
 TControl* ScenarioRunner::Control(const Token& token, bool acted_on) {
-  TControl* control = token.quoted ? nullptr : fresh_->calc.FindControl(token.value);
-  if (control == nullptr) {
+  TControl* control = nullptr;
+  if (!token.quoted) {
+    control = fresh_->calc.FindControl(token.value);
+    if (control == nullptr) control = fresh_->shaping.FindControl(token.value);
+  }
+  if (control == nullptr || control->Kind() == ControlKind::Panel) {
     Unreadable("no control " + token.value);
     return nullptr;
   }
-  if (acted_on && !control->Visible()) {
+  if (!acted_on) return control;
+  if (!control->Visible()) {
     Fail(control->Name() + " is not visible");
+    return nullptr;
+  }
+  if (!control->Enabled()) {
+    Fail(control->Name() + " is not enabled");
+    return nullptr;
+  }
+  if (fresh_->shaping.IsOpen() && fresh_->calc.FindControl(control->Name()) == control) {
+    Fail(control->Name() + " is behind the shaping window");
     return nullptr;
   }
   return control;
@@ -144,6 +158,7 @@ void ScenarioRunner::Action(const std::vector<Token>& t) {
     if (!Words(t, {false, true})) return Unreadable("separator takes one text");
     FlushBoxes();
     fresh_->calc.SettingsChanged(t[1].value);
+    fresh_->shaping.SettingsChanged(t[1].value);
     return;
   }
   const bool takes_text = verb == "set" || verb == "type";
@@ -162,7 +177,7 @@ void ScenarioRunner::Action(const std::vector<Token>& t) {
   FlushBoxes();
   TControl* control = Control(t[1], true);
   if (control == nullptr) return;
-  auto& user = fresh_->user;
+  auto& user = fresh_->calc.FindControl(control->Name()) == control ? fresh_->calc_user : fresh_->shaping_user;
   if (takes_text && control->Kind() != ControlKind::Edit)
     return Fail(verb + " needs a field, not " + control->Name());
   if ((verb == "focus" || verb == "click" || verb == "key") && !control->TakesFocus())
@@ -195,22 +210,23 @@ void ScenarioRunner::Expect(const std::vector<Token>& t) {
     if (!Words(t, {false, false, false})) return Unreadable("expect focus takes a control");
     TControl* control = Control(t[2], false);
     if (control == nullptr) return;
-    if (calc.Focused() != control)
+    const TControl* focused = fresh_->Active().Focused();
+    if (focused != control)
       return Fail("expected the focus on " + control->Name() + ", found it on " +
-                  (calc.Focused() ? calc.Focused()->Name() : std::string("nothing")));
+                  (focused ? focused->Name() : std::string("nothing")));
     return Pass();
   }
-  if (!t[1].quoted && (what == "visible" || what == "checked")) {
+  if (!t[1].quoted && (what == "visible" || what == "checked" || what == "enabled")) {
     if (!Words(t, {false, false, false, false}) || (t[3].value != "yes" && t[3].value != "no"))
       return Unreadable("expect " + what + " takes a control and yes or no");
     TControl* control = Control(t[2], false);
     if (control == nullptr) return;
     const bool wanted = t[3].value == "yes";
-    bool found = control->Visible();
+    bool found = what == "enabled" ? control->Enabled() : control->Visible();
     if (what == "checked") {
-      if (control->Kind() != ControlKind::RadioButton)
-        return Unreadable(control->Name() + " is no radio button");
-      found = static_cast<TRadioButton*>(control)->Checked();
+      if (control->Kind() != ControlKind::RadioButton && control->Kind() != ControlKind::CheckBox)
+        return Unreadable(control->Name() + " is no radio button or check box");
+      found = static_cast<TCheckable*>(control)->Checked();
     }
     if (found != wanted)
       return Fail("expected " + what + " " + control->Name() + " " + t[3].value + ", found " +

@@ -13,6 +13,7 @@
 #include "scenario_line.h"
 #include "simulated_user.h"
 #include "tcalc.h"
+#include "tshaping.h"
 
 namespace vorelle::scenario {
 
@@ -28,10 +29,16 @@ class ScenarioRunner {
   long failed() const { return failed_; }
 
  private:
+  // The main form and its modal shaping window, as after start-up.
   struct Fresh {
+    Fresh() { calc.open_shaping = [this] { shaping.Open(); }; }
     testing::RecordingHost host;
     TCalc calc{host};
-    testing::SimulatedUser user{calc};
+    TShaping shaping{host};
+    testing::SimulatedUser calc_user{calc};
+    testing::SimulatedUser shaping_user{shaping};
+    // The form that has the keyboard: the shaping window while it is open.
+    TForm& Active() { return shaping.IsOpen() ? static_cast<TForm&>(shaping) : calc; }
   };
 
   void Reset(const std::string& section);

@@ -53,9 +53,10 @@ void SimulatedUser::Press(TControl& control, const KeyStroke& key) {
   if (control.Kind() == ControlKind::Edit) {
     static_cast<TEdit&>(control).SetSelectedAll(false);  // caret at the end, nothing selected
     Deliver(static_cast<TEdit&>(control), key);
-  } else if (control.Kind() == ControlKind::Button && key.code == KeyStroke::Enter &&
-             form_.BoxesShown() == boxes_before) {
-    input_.Release(control);  // Enter on a focused button clicks it
+  } else if (control.Kind() == ControlKind::Button && key.code == KeyStroke::Enter) {
+    if (form_.BoxesShown() == boxes_before) input_.Release(control);  // Enter on a focused button clicks it
+  } else {
+    input_.KeyOnControl(key);
   }
 }
 
