@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -13,6 +14,7 @@
 #include "form_style.h"
 #include "message_boxes.h"
 #include "placement.h"
+#include "shaping_window.h"
 #include "ui_calc.h"
 
 namespace vorelle {
@@ -34,6 +36,15 @@ CalcWindow::CalcWindow(BoxPresenter& boxes, ShellHandOff& hand_off, QWidget* par
   connect(ui_->ToolButton2, &QToolButton::clicked, this, &CalcWindow::ToolButton2Click);
 
   binding_ = new FormBinding(calc_, *this);
+  calc_.open_shaping = [this] { OpenShaping(); };
+  // The tool bar by keyboard: F1 for the About window, F2 for shaping.
+  auto* about_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(about_key, &QShortcut::activated, this, &CalcWindow::ToolButton2Click);
+  auto* shaping_key = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  connect(shaping_key, &QShortcut::activated, this, [this] {
+    calc_.FunctionKey(2);
+    Sync();
+  });
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(CentreOnScreen(screen->size(), frameGeometry().size()));
   ReadDecimalSeparator();
@@ -47,6 +58,11 @@ void CalcWindow::Sync() { binding_->Sync(); }
 void CalcWindow::ToolButton2Click() {
   if (!about_) about_ = std::make_unique<TAbout>(hand_off_, this);
   about_->ShowCentredOn(*this);
+}
+
+void CalcWindow::OpenShaping() {
+  if (!shaping_) shaping_ = std::make_unique<ShapingWindow>(boxes_, this);
+  shaping_->ShowCentredOn(*this);
 }
 
 void CalcWindow::ShowInformation(const std::string& text) {

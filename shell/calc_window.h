@@ -17,6 +17,7 @@ namespace vorelle {
 
 class BoxPresenter;
 class FormBinding;
+class ShapingWindow;
 class ShellHandOff;
 class TAbout;
 
@@ -34,6 +35,10 @@ class CalcWindow : public QWidget, private FormHost {
   // is built on the first showing, so that nothing of it loads at start.
   void ToolButton2Click();
   TAbout* About() { return about_.get(); }
+  // Centres the shaping window on this one and shows it modally, built on
+  // its first showing.
+  void OpenShaping();
+  ShapingWindow* Shaping() { return shaping_.get(); }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -49,6 +54,7 @@ class CalcWindow : public QWidget, private FormHost {
   FormBinding* binding_ = nullptr;  // owned by this window as its QObject child
   ShellHandOff& hand_off_;
   std::unique_ptr<TAbout> about_;
+  std::unique_ptr<ShapingWindow> shaping_;
 };
 
 }  // namespace vorelle

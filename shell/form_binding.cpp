@@ -80,14 +80,15 @@ void FormBinding::Sync() {
     if (b.widget->isHidden() == b.control->Shown()) b.widget->setVisible(b.control->Shown());
     if (b.widget->isEnabled() != b.control->Enabled()) b.widget->setEnabled(b.control->Enabled());
   }
+  // Each focus move of the form once: the widget takes the focus, and a
+  // field reached by the keyboard or sent the focus by the program has its
+  // whole text selected. Between moves the user may rest on widgets the
+  // form does not follow (a plan's text), and keeps them.
   const TControl* focused = form_.Focused();
   QWidget* widget = focused ? WidgetOf(*focused) : nullptr;
-  if (widget != nullptr && root_.focusWidget() != widget && widget->isVisibleTo(&root_))
-    widget->setFocus(Qt::OtherFocusReason);
-  // Each focus move of the form once: a field reached by the keyboard or
-  // sent the focus by the program has its whole text selected.
-  if (widget != nullptr && form_.FocusMoves() != focus_moves_applied_) {
+  if (widget != nullptr && form_.FocusMoves() != focus_moves_applied_ && widget->isVisibleTo(&root_)) {
     focus_moves_applied_ = form_.FocusMoves();
+    if (root_.focusWidget() != widget) widget->setFocus(Qt::OtherFocusReason);
     auto* edit = qobject_cast<QLineEdit*>(widget);
     if (edit != nullptr && static_cast<const TEdit*>(focused)->SelectedAll()) edit->selectAll();
   }
@@ -152,7 +153,7 @@ bool FormBinding::KeyPressed(TEdit& field, QLineEdit& edit, const QKeyEvent& eve
 
 void FormBinding::FocusArrived(const Bound& bound, const QFocusEvent& event) {
   swallow_press_ = nullptr;
-  if (syncing_) return;
+  if (syncing_ || !bound.control->TakesFocus()) return;
   // Only a move by the user is an enter event: the focus coming back when a
   // box closes or the window is activated again runs nothing.
   switch (event.reason()) {

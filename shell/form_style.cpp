@@ -93,15 +93,13 @@ void ApplyFormStyle(QWidget* form) {
   for (QWidget* widget : form->findChildren<QWidget*>()) {
     ApplyFont(widget);
     ApplyBackground(widget);
-    // Captions are plain text, shown with their blanks; labels fit their text,
-    // pictures keep their frame.
+    // Captions are plain text, shown with their blanks; one-line labels fit
+    // their text, wrapping ones and pictures keep their frame.
     auto* label = qobject_cast<QLabel*>(widget);
     if (label != nullptr && !label->property("picture").toBool()) {
       label->setTextFormat(Qt::PlainText);
-      label->adjustSize();
+      if (!label->wordWrap()) label->adjustSize();
     }
-    // Hints are switched off.
-    widget->setToolTip(QString());
   }
 }
 

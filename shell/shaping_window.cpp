@@ -1,0 +1,87 @@
+#include "shaping_window.h"
+
+#include <QLocale>
+#include <QTabWidget>
+
+#include "form_binding.h"
+#include "form_style.h"
+#include "message_boxes.h"
+#include "placement.h"
+#include "ui_shaping.h"
+
+namespace vorelle {
+
+ShapingWindow::ShapingWindow(BoxPresenter& boxes, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Shaping>()), boxes_(boxes), shaping_(*this) {
+  ui_->setupUi(this);
+  ApplyFormStyle(this);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  setWindowIcon(ProgramIcon());
+  setModal(true);
+
+  binding_ = new FormBinding(shaping_, *this);
+  // A page's tab is a gesture on the form like any click.
+  TPageTab* const tabs[] = {&shaping_.RowPage, &shaping_.SlopePage, &shaping_.SwitchPage};
+  for (int i = 0; i < 3; ++i) ui_->Pages->setTabText(i, QString::fromStdString(tabs[i]->Text()));
+  connect(ui_->Pages, &QTabWidget::currentChanged, this, [this, tabs](int index) {
+    if (index < 0 || index > 2) return;
+    FormInput input(shaping_);
+    input.Click(*tabs[index]);
+    Sync();
+  });
+  // Escape and the close box end the dialog; the core hears of it, and the
+  // core's own closing (ShapingClose, Escape in a field) ends the dialog.
+  connect(this, &QDialog::finished, this, [this] { shaping_.Close(); });
+  shaping_.on_close = [this] {
+    if (isVisible()) reject();
+  };
+  ReadDecimalSeparator();
+}
+
+ShapingWindow::~ShapingWindow() = default;
+
+void ShapingWindow::Sync() {
+  binding_->Sync();
+  const TPageTab* tabs[] = {&shaping_.RowPage, &shaping_.SlopePage, &shaping_.SwitchPage};
+  const TPanel* panels[] = {&shaping_.RowPanel, &shaping_.SlopePanel, &shaping_.SwitchPanel};
+  for (int i = 0; i < 3; ++i) {
+    (void)tabs[i];
+    if (panels[i]->Shown() && ui_->Pages->currentIndex() != i) {
+      const QSignalBlocker quiet(ui_->Pages);
+      ui_->Pages->setCurrentIndex(i);
+    }
+  }
+}
+
+void ShapingWindow::ShowCentredOn(const QWidget& owner) {
+  move(CentreOn(owner.frameGeometry().topLeft(), owner.frameGeometry().size(), frameGeometry().size()));
+  shaping_.Open();
+  Sync();
+  exec();
+}
+
+void ShapingWindow::ShowInformation(const std::string& text) {
+  binding_->BeforeBox();
+  boxes_.Information(QString::fromStdString(text));
+  binding_->AfterBox();
+}
+
+void ShapingWindow::ShowException(const std::string& text) {
+  binding_->BeforeBox();
+  boxes_.Error(QString::fromStdString(text));
+  binding_->AfterBox();
+}
+
+void ShapingWindow::ReadDecimalSeparator() { shaping_.SettingsChanged(QLocale().decimalPoint().toStdString()); }
+
+void ShapingWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    ReadDecimalSeparator();
+    Sync();
+  }
+  QDialog::changeEvent(event);
+}
+
+}  // namespace vorelle

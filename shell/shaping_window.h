@@ -1,0 +1,48 @@
+// The shaping window "Прибавки и убавки": its form description bound to the
+// core's TShaping. Modal and of fixed size, centred on the main window; it
+// keeps every text and the chosen page while the program runs.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "form_host.h"
+#include "tshaping.h"
+
+namespace Ui {
+class Shaping;
+}
+
+namespace vorelle {
+
+class BoxPresenter;
+class FormBinding;
+
+class ShapingWindow : public QDialog, private FormHost {
+  Q_OBJECT
+
+ public:
+  ShapingWindow(BoxPresenter& boxes, QWidget* parent = nullptr);
+  ~ShapingWindow() override;
+
+  TShaping& model() { return shaping_; }
+  // Centres the window on the owner's outer rectangle and shows it modally;
+  // returns when it is closed.
+  void ShowCentredOn(const QWidget& owner);
+  void Sync();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowInformation(const std::string& text) override;
+  void ShowException(const std::string& text) override;
+  void ReadDecimalSeparator();
+
+  std::unique_ptr<Ui::Shaping> ui_;
+  BoxPresenter& boxes_;
+  TShaping shaping_;
+  FormBinding* binding_ = nullptr;  // a QObject child of this window
+};
+
+}  // namespace vorelle
