@@ -47,6 +47,10 @@ fuzz: deps
 	build-fuzz/bin/number-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
 	  fuzz/corpus-work fuzz/corpus
 	build-fuzz/bin/number-fuzzer -merge=1 fuzz/corpus fuzz/corpus-work
+	mkdir -p fuzz/shaping-corpus-work
+	build-fuzz/bin/shaping-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
+	  fuzz/shaping-corpus-work fuzz/shaping-corpus
+	build-fuzz/bin/shaping-fuzzer -merge=1 fuzz/shaping-corpus fuzz/shaping-corpus-work
 
 install: all
 	cmake --install build --prefix $(PREFIX)
