@@ -57,6 +57,8 @@ void ShapingWindow::Sync() {
 
 void ShapingWindow::ShowCentredOn(const QWidget& owner) {
   move(CentreOn(owner.frameGeometry().topLeft(), owner.frameGeometry().size(), frameGeometry().size()));
+  // Shown first: a hidden widget cannot take the focus the form gives it.
+  show();
   shaping_.Open();
   Sync();
   exec();

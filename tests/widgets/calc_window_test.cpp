@@ -308,6 +308,36 @@ class CalcWindowTest : public QObject {
     QVERIFY(W("GroupBox4")->isHidden());
   }
 
+  // A field the keyboard or a box sends the focus to has its text selected,
+  // so a second sample typed with the same keys replaces the first.
+  void typing_again_after_enter_or_a_box_replaces_the_text() {
+    auto type_sample = [&](std::initializer_list<const char*> values) {
+      E(1)->setFocus(Qt::TabFocusReason);
+      for (const char* value : values) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(value));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      }
+    };
+    type_sample({"22", "10", "30", "10", "50"});
+    QCOMPARE(Caption("Label7"), QStringLiteral("= 110 петель или 150 рядов"));
+    type_sample({"24", "10", "32", "10", "60"});
+    for (auto [n, text] : {std::pair{1, "24"}, {2, "10"}, {3, "32"}, {4, "10"}, {5, "60"}})
+      QCOMPARE(E(n)->text(), QString::fromLatin1(text));
+    QCOMPARE(Caption("Label7"), QStringLiteral("= 144 петель или 192 рядов"));
+    QVERIFY(boxes_.shown.isEmpty());
+
+    // After a box, the field it names: "0.0" is replaced by what is typed.
+    E(2)->setFocus(Qt::MouseFocusReason);
+    E(2)->selectAll();
+    QTest::keyClicks(E(2), QStringLiteral("0.0"));
+    QTest::keyClick(E(5), Qt::Key_Return);
+    QCOMPARE(boxes_.shown.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), E(2));
+    QCOMPARE(E(2)->selectedText(), QStringLiteral("0.0"));
+    QTest::keyClicks(E(2), QStringLiteral("10"));
+    QCOMPARE(E(2)->text(), QStringLiteral("10"));
+  }
+
   void tool_button_opens_the_about_window_over_the_main_window() {
     QVERIFY(window_->About() == nullptr);
     bool shown = false;

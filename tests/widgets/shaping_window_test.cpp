@@ -1,0 +1,154 @@
+// The shaping window under the offscreen platform: opened from the tool bar
+// and by F2, typed into through real line edits, its pages, its enabled
+// states, its read-only plan, and closing by Escape with everything kept.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "calc_window.h"
+#include "floating_point.h"
+#include "form_style.h"
+#include "message_boxes.h"
+#include "shaping_window.h"
+#include "shell_handoff.h"
+#include "widget_lookup.h"
+
+using namespace vorelle;
+
+namespace {
+
+class NoHandOff : public ShellHandOff {
+ public:
+  void Execute(const QString&, const QString&) override {}
+};
+
+class NoBoxes : public BoxPresenter {
+ public:
+  void Information(const QString& text) override { shown << text; }
+  void Error(const QString& text) override { shown << text; }
+  QStringList shown;
+};
+
+}  // namespace
+
+class ShapingWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  NoBoxes boxes_;
+  NoHandOff hand_off_;
+  std::unique_ptr<CalcWindow> window_;
+
+  // Opens the window with `open`, runs `inside` while it is shown, then
+  // closes it with Escape on the focused widget.
+  void WhileOpen(const std::function<void()>& open, const std::function<void(QDialog&)>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = window_->Shaping();
+      if (dialog == nullptr) return;
+      [&] {
+        QVERIFY(dialog->isVisible() && dialog->isModal());
+        QApplication::setActiveWindow(dialog);  // the offscreen platform activates nothing itself
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        inside(*dialog);
+        ran = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      }();
+      if (dialog->isVisible()) dialog->reject();  // a failed check must not leave it open
+    });
+    open();
+    QVERIFY(ran);
+    QVERIFY(!window_->Shaping()->isVisible());
+  }
+  template <class T = QWidget>
+  static T* In(QDialog& dialog, const char* name) {
+    return Child<T>(dialog, name);
+  }
+
+ private slots:
+  void initTestCase() {
+    SetUpFloatingPoint();
+    SetUpLook();
+  }
+
+  void init() {
+    QLocale::setDefault(QLocale::c());
+    window_ = std::make_unique<CalcWindow>(boxes_, hand_off_);
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  void cleanup() { window_.reset(); }
+
+  void tool_button_sits_right_of_about_with_its_hint() {
+    auto* about = Child<QToolButton>(*window_, "ToolButton2");
+    auto* shaping = Child<QToolButton>(*window_, "ShapingButton");
+    QCOMPARE(shaping->text(), QStringLiteral("Прибавки и убавки"));
+    QCOMPARE(shaping->toolTip(), QStringLiteral("Прибавки и убавки (F2)"));
+    QVERIFY(shaping->geometry().left() > about->geometry().right());
+    QCOMPARE(shaping->parentWidget(), about->parentWidget());
+    QCOMPARE(shaping->focusPolicy(), Qt::NoFocus);
+  }
+
+  void a_row_typed_by_keyboard_is_computed_and_kept() {
+    WhileOpen([&] { QTest::mouseClick(Child(*window_, "ShapingButton"), Qt::LeftButton); },
+              [&](QDialog& d) {
+                QCOMPARE(QApplication::focusWidget(), In(d, "RowFrom"));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("48x"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(QApplication::focusWidget(), In(d, "RowTo"));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("56"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(In<QLineEdit>(d, "RowFrom")->text(), QStringLiteral("48"));
+                QCOMPARE(In<QLabel>(d, "RowHead")->text(),
+                         QStringLiteral("Прибавить 8 петель равномерно: было 48 п., станет 56 п."));
+                auto* plan = In<QPlainTextEdit>(d, "RowPlan");
+                QVERIFY(plan->isReadOnly());
+                QVERIFY(plan->toPlainText().startsWith(QStringLiteral("кром., 3 п., прибавить 1 п.")));
+              });
+    // Shown again by F2: the texts are kept, the focus on the first field.
+    WhileOpen([&] { QTest::keyClick(Child(*window_, "Edit1"), Qt::Key_F2); },
+              [&](QDialog& d) {
+                QCOMPARE(QApplication::focusWidget(), In(d, "RowFrom"));
+                QCOMPARE(In<QLineEdit>(d, "RowTo")->text(), QStringLiteral("56"));
+                QVERIFY(!In<QLabel>(d, "RowHead")->text().isEmpty());
+              });
+    QVERIFY(boxes_.shown.isEmpty());
+  }
+
+  void pages_and_enabled_states_follow_the_form() {
+    WhileOpen([&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+              [&](QDialog& d) {
+                auto* pages = In<QTabWidget>(d, "Pages");
+                pages->setCurrentIndex(2);
+                QCOMPARE(QApplication::focusWidget(), In(d, "SwitchFrom"));
+                QVERIFY(window_->Shaping()->model().SwitchFrom.Visible());
+                QTest::mouseClick(In(d, "ShapeRound"), Qt::LeftButton, {}, QPoint(6, 10));
+                QVERIFY(window_->Shaping()->model().ShapeRound.Checked());
+                QVERIFY(!In(d, "ShapeEdges")->isEnabled());
+                QVERIFY(!In(d, "SlopeRightSide")->isEnabled());
+                QTest::mouseClick(In(d, "ShapeFlat"), Qt::LeftButton, {}, QPoint(6, 10));
+                QVERIFY(In(d, "ShapeEdges")->isEnabled());
+                // A field that cannot be read: its message, and the focus on it.
+                In<QLineEdit>(d, "SwitchFrom")->setFocus(Qt::MouseFocusReason);
+                QTest::keyClicks(In(d, "SwitchFrom"), QStringLiteral("100"));
+                QTest::mouseClick(In(d, "SwitchCalc"), Qt::LeftButton);
+                QCOMPARE(In<QLabel>(d, "SwitchHead")->text(),
+                         QStringLiteral("Плотность узора А, петель в 10 см: нужно число от 0.01 до 999.99."));
+                QCOMPARE(QApplication::focusWidget(), In(d, "SwitchGaugeA"));
+              });
+  }
+};
+
+QTEST_MAIN(ShapingWindowTest)
+#include "shaping_window_test.moc"
