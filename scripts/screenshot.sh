@@ -42,4 +42,21 @@ about=$(xdotool search --sync --onlyvisible --name 'О программе' | hea
 eval "$(xdotool getwindowgeometry --shell "$about")"
 sleep 0.3
 shot docs/about.png
-echo "wrote docs/mode1.png, docs/mode2.png and docs/about.png"
+keys Escape
+
+# The shaping window, a worked example on each page, by keyboard alone.
+xdotool windowfocus --sync "$win"
+keys F2
+shaping=$(xdotool search --sync --onlyvisible --name 'Прибавки и убавки' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$shaping")"
+typed 48; keys Return; typed 56; keys Return
+shot docs/shaping.png
+keys ctrl+Tab
+typed 52; keys Return; typed 72; keys Return; typed 56; keys Return
+shot docs/shaping-slope.png
+keys ctrl+Tab
+typed 100; keys Return; typed 22; keys Return; typed 28; keys Return
+typed 8; keys Return; typed 4; keys Return
+shot docs/shaping-switch.png
+keys Escape
+echo "wrote docs/mode1.png, docs/mode2.png, docs/about.png and docs/shaping*.png"

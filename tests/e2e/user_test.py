@@ -164,8 +164,11 @@ class App:
     def walk(self, obj=None):
         obj = obj or self.app
         yield obj
-        for i in range(obj.get_child_count()):
-            child = obj.get_child_at_index(i)
+        try:
+            children = [obj.get_child_at_index(i) for i in range(obj.get_child_count())]
+        except Exception:  # gone while we walked: it has no children to read
+            children = []
+        for child in children:
             if child is not None:
                 yield from self.walk(child)
 
@@ -259,6 +262,50 @@ def information_box(app):
     check("focus on the stitch count", True, lambda: app.focused(app.field(STITCHES)))
 
 
+class FocusEvents:
+    """What a screen reader hears: the focus events on the accessibility bus."""
+
+    def __init__(self, app):
+        from gi.repository import GLib
+        self.GLib = GLib
+        self.last = None
+        self.listener = app.Atspi.EventListener.new(self.on_event)
+        self.listener.register("object:state-changed:focused")
+
+    def on_event(self, event):
+        if event.detail1 == 1:
+            try:
+                self.last = event.source.get_name()
+            except Exception:
+                self.last = "<gone>"
+
+    def settle(self, seconds=1.5):
+        context = self.GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def close(self):
+        self.listener.deregister("object:state-changed:focused")
+
+
+def focus_after_a_box(app):
+    """After a box, the last focus event names the control with the focus."""
+    events = FocusEvents(app)
+    try:
+        app.click(app.find("push button", "Сброс"))
+        for trial in range(4):
+            app.click(app.find("push button", "Вычислить"))
+            app.x_window("^Information$")
+            app.dismiss_box()
+            events.settle()
+            check(f"last focus event after the box, trial {trial + 1}", STITCHES, lambda: events.last, timeout=0)
+    finally:
+        events.close()
+
+
 def mode_two(app):
     app.click(app.find("radio button", "Переход с заданного образца на связанный"))
     check("mode 2 frame", True, lambda: app.find("label", "  Укажите количество петель ") is not None)
@@ -320,6 +367,56 @@ def about_window(app):
     app.focus_main()
 
 
+def showing_text(app, name, under):
+    """What the shown result called `name` reads (hidden pages hold results
+    of the same names): a plan's text, or a label's name, its caption."""
+    for obj in app.walk(under):
+        try:
+            if not obj.get_state_set().contains(app.Atspi.StateType.SHOWING):
+                continue
+            if obj.get_role_name() == "label" and obj.get_description() == name:
+                return obj.get_name()
+            if obj.get_role_name() != "label" and obj.get_name() == name:
+                return obj.get_text(0, -1)
+        except Exception:  # an object of a page that was just hidden
+            continue
+    raise LookupError(f"no showing {name!r}")
+
+
+def shaping_window(app):
+    app.click(app.find("push button", "Прибавки и убавки"))
+    window = app.x_window("^Прибавки и убавки$")
+    app.focus(window)
+    shaping = lambda: app.top("Прибавки и убавки")
+    check("focus on the first field", True, lambda: app.focused(app.field("Было петель в ряду")))
+    for value in ("48", "56"):
+        app.type(value)
+        app.keys("Return")
+    check("row head", "Прибавить 8 петель равномерно: было 48 п., станет 56 п.",
+          lambda: showing_text(app, "Итог", shaping()))
+    check("row plan", "кром., 3 п., прибавить 1 п., 5 п., (прибавить 1 п., 6 п.) — 5 раз, "
+          "прибавить 1 п., 5 п., прибавить 1 п., 3 п., кром.", lambda: showing_text(app, "План", shaping()))
+    app.keys("ctrl+Tab")
+    check("slope page, its first field", True, lambda: app.focused(app.field("Петель в начале")))
+    for value in ("52", "72", "56"):
+        app.type(value)
+        app.keys("Return")
+    check("slope note", "Ряды с прибавками: 5, 11, 17, 23, 29, 35, 41, 47, 51, 55.",
+          lambda: showing_text(app, "Примечание", shaping()))
+    app.keys("ctrl+Tab")
+    for value in ("100", "22", "28", "8", "4"):
+        app.type(value)
+        app.keys("Return")
+    check("switch head", "Ширина полотна 44.5 см. Узором Б на эту ширину нужно 124.7 п., ближайшее подходящее "
+          "число — 124 п. (кратно 8 + 4), с кромочными 126 п. Ширина станет 44.3 см (−0.2 см).",
+          lambda: showing_text(app, "Итог", shaping()))
+    app.keys("Escape")
+    check("Escape closes it", False, lambda: bool(subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Прибавки и убавки$"],
+        capture_output=True, text=True).stdout.split()))
+    app.focus_main()
+
+
 def comma_separator():
     app = App({"LANG": "ru_RU.UTF-8"})
     try:
@@ -339,7 +436,7 @@ def main():
     try:
         app = App({"LC_ALL": "C.UTF-8"})
         try:
-            for step in (typical_use, information_box, mode_two, pasted_letter, about_window):
+            for step in (typical_use, information_box, focus_after_a_box, mode_two, pasted_letter, about_window, shaping_window):
                 try:
                     step(app)
                 except Exception as error:
