@@ -11,9 +11,11 @@ packages=(
   # tests, benchmarks, fuzzing and sanitizers
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # the window
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 qt6-translations-l10n
+  # a window manager for the tests that need focus and boxes as on a desktop
+  openbox
   # running the real window without a desktop
-  xvfb xdotool x11-apps
+  xvfb xdotool x11-apps x11-utils
   # the end-to-end test: accessibility bus, AT-SPI from Debian's python3,
   # keyboard layouts and the clipboard
   python3-gi gir1.2-atspi-2.0 at-spi2-core dbus x11-xkb-utils xclip

@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <memory>
 
 #include "qt_key_stroke.h"
 
@@ -41,6 +43,17 @@ void SetWidgetText(const TControl& control, QWidget& widget) {
 
 }  // namespace
 
+QMenu* FieldContextMenu(QLineEdit& edit) {
+  QMenu* menu = edit.createStandardContextMenu();
+  // The key filter swallows Ctrl+letters in a field: their hints would
+  // promise keys that do nothing there. Delete works, and keeps its hint.
+  // Qt writes a hint after a tab in the action's text.
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() != QStringLiteral("edit-delete")) action->setText(action->text().section(u'\t', 0, 0));
+  }
+  return menu;
+}
+
 FormBinding::FormBinding(TForm& form, QWidget& root) : QObject(&root), form_(form), root_(root), input_(form) {
   for (TControl* control : form_.Controls()) {
     if (control->Kind() == ControlKind::PageTab || control->Kind() == ControlKind::Panel) continue;
@@ -54,6 +67,11 @@ FormBinding::FormBinding(TForm& form, QWidget& root) : QObject(&root), form_(for
       connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         input_.TextReplaced(*field, text.toStdString());
         Sync();
+      });
+      edit->setContextMenuPolicy(Qt::CustomContextMenu);
+      connect(edit, &QWidget::customContextMenuRequested, edit, [edit](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(FieldContextMenu(*edit));
+        menu->exec(edit->mapToGlobal(at));
       });
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       connect(button, &QAbstractButton::clicked, this, [this, control] { Clicked(*control); });

@@ -13,9 +13,14 @@
 class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace vorelle {
+
+// A field's context menu: the standard one, showing the hints only of the
+// keys that work in a field. The caller owns it.
+QMenu* FieldContextMenu(QLineEdit& edit);
 
 class FormBinding : public QObject {
   Q_OBJECT

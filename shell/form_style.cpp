@@ -63,6 +63,8 @@ void SetUpLook() {
   InitShellResources();
   UseClassicStyle();
   RegisterFontSubstitutes();
+  // Every window, the boxes included, shows the program's icon.
+  QApplication::setWindowIcon(ProgramIcon());
 }
 
 void InitShellResources() { InitResourcesOnce(); }

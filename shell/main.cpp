@@ -4,44 +4,39 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "build_settings.h"
 #include "calc_window.h"
+#include "display_probe.h"
 #include "exception_box.h"
 #include "floating_point.h"
 #include "form_style.h"
 #include "guarded_application.h"
 #include "message_boxes.h"
 #include "shell_handoff.h"
+#include "standard_texts.h"
 
-namespace {
-
-// Qt aborts when it finds no display; say so plainly instead.
-bool HasDisplay() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform != nullptr && *platform != '\0') return true;
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+int main(int /*argc*/, char** argv) {
   vorelle::SetUpFloatingPoint();
-  if (!HasDisplay()) {
-    std::fputs("vorelle: needs a graphical session, and no display was found\n", stderr);
+  if (const std::string problem = vorelle::DisplayProblem(); !problem.empty()) {
+    std::fprintf(stderr, "vorelle: %s\n", problem.c_str());
     return 2;
   }
+  // The command line is not ours to read, nor Qt's: it gets the program name only.
+  int qt_argc = 1;
+  char* qt_argv[] = {argv[0], nullptr};
   vorelle::MessageBoxPresenter boxes;
-  vorelle::GuardedApplication app(argc, argv, boxes);
+  vorelle::GuardedApplication app(qt_argc, qt_argv, boxes);
   QApplication::setApplicationName(QStringLiteral("Vorelle"));
+  // The desktop matches the windows to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(vorelle::settings::kAppId));
   try {
     vorelle::SetUpLook();
+    vorelle::UseRussianStandardTexts(app);
     vorelle::DesktopHandOff hand_off;
     vorelle::CalcWindow calc(boxes, hand_off);
+    boxes.SetOwner(&calc);
     calc.show();
     return QApplication::exec();
   } catch (...) {

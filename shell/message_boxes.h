@@ -17,11 +17,21 @@ class BoxPresenter {
   virtual void Error(const QString& text) = 0;
 };
 
-// Real modal message boxes, centred on the screen.
+// Real modal message boxes, centred on the screen, owned by the main window
+// once it exists (the desktop keeps them above it).
 class MessageBoxPresenter : public BoxPresenter {
  public:
+  void SetOwner(QWidget* owner) { owner_ = owner; }
   void Information(const QString& text) override;
   void Error(const QString& text) override;
+
+ private:
+  QWidget* owner_ = nullptr;
 };
+
+// The text as a box's label shows it: a run of more characters than fit on a
+// line gets break opportunities (zero-width spaces), so that it wraps at any
+// character within the screen instead of running off it.
+QString WrappableText(const QString& text, int run);
 
 }  // namespace vorelle

@@ -46,7 +46,11 @@ done
 dpkg-deb -x "$deb" "$work/root"
 "$work/root/usr/bin/vorelle" >/dev/null 2>&1 &
 APP_PID=$!
-if timeout 60 xdotool search --sync --onlyvisible --name 'Vorelle V1.0' >/dev/null; then ok; else fail "the unpacked program shows no window"; fi
+if window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Vorelle V1.0' | head -n 1); then ok; else fail "the unpacked program shows no window"; fi
+# Task bars match the window to the entry (and its icon) by its class.
+wm_class=$(grep '^StartupWMClass=' "$desktop" | cut -d= -f2)
+if [ -n "$wm_class" ] && xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"\$"; then ok
+else fail "window class $(xprop -id "$window" WM_CLASS) does not match StartupWMClass=$wm_class"; fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
