@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "about_text.h"
+#include "accessibility.h"
 #include "build_settings.h"
 #include "form_style.h"
 #include "placement.h"
@@ -28,7 +29,8 @@ TAbout::TAbout(ShellHandOff& hand_off, QWidget* parent)
   ui_->Label4->setText(QStringLiteral("  ") + QString::fromUtf8(settings::kPayment1) + QStringLiteral("  "));
   ui_->Label5->setText(QStringLiteral("  ") + QString::fromUtf8(settings::kPayment2) + QStringLiteral("  "));
   ApplyFormStyle(this);
-  for (QWidget* link : {ui_->Label1, ui_->Label2}) link->installEventFilter(this);
+  connect(LinkLabel::Attach(*ui_->Label1), &LinkLabel::activated, this, &TAbout::Label1Click);
+  connect(LinkLabel::Attach(*ui_->Label2), &LinkLabel::activated, this, &TAbout::Label2Click);
   connect(ui_->Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
 
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -63,15 +65,6 @@ void TAbout::Label1Click() { hand_off_.Execute(QStringLiteral("open"), ui_->Labe
 void TAbout::Label2Click() {
   hand_off_.Execute(QString(), QStringLiteral("mailto:") + QString::fromUtf8(settings::kEmail) +
                                    QStringLiteral("?subject=Мнение о программе"));
-}
-
-bool TAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    if (watched == ui_->Label1) Label1Click();
-    if (watched == ui_->Label2) Label2Click();
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace vorelle

@@ -28,7 +28,6 @@ class TAbout : public QDialog {
   void Label2Click();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "accessibility.h"
 #include "qt_key_stroke.h"
 
 namespace vorelle {
@@ -31,6 +32,7 @@ void SetWidgetText(const TControl& control, QWidget& widget) {
     if (label->text() != text) {
       label->setText(text);
       if (!label->wordWrap()) label->adjustSize();
+      SyncResultDescription(*label);
     }
   } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
     if (group->title() != text) group->setTitle(text);

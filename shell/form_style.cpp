@@ -1,5 +1,7 @@
 #include "form_style.h"
 
+#include "accessibility.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -63,6 +65,7 @@ void SetUpLook() {
   InitShellResources();
   UseClassicStyle();
   RegisterFontSubstitutes();
+  InstallAccessibility();
   // Every window, the boxes included, shows the program's icon.
   QApplication::setWindowIcon(ProgramIcon());
 }

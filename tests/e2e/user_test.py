@@ -202,15 +202,16 @@ class App:
     def focused(self, obj):
         return obj.get_state_set().contains(self.Atspi.StateType.FOCUSED)
 
-    def label_at(self, dx, dy):
-        """The caption of the label whose top-left corner is (dx, dy) in the window."""
+    def label_at(self, dx, dy, what="caption"):
+        """The caption of the result label whose top-left corner is (dx, dy) in
+        the window: its description; its name says what it shows."""
         main = self.top("Ворелле")
         wx, wy, _, _ = self.extents(main)
         for obj in self.walk(main):
             if obj.get_role_name() == "label":
                 x, y, _, _ = self.extents(obj)
                 if abs(x - wx - dx) <= 2 and abs(y - wy - dy) <= 2:
-                    return obj.get_name()
+                    return obj.get_description() if what == "caption" else obj.get_name()
         raise LookupError(f"no label at {dx},{dy}")
 
     def alert_text(self, caption):
@@ -308,7 +309,10 @@ def focus_after_a_box(app):
 
 def mode_two(app):
     app.click(app.find("radio button", "Переход с заданного образца на связанный"))
-    check("mode 2 frame", True, lambda: app.find("label", "  Укажите количество петель ") is not None)
+    check("mode 2 prompt", "  Укажите количество петель ", lambda: app.label_at(*LABEL10))
+    check("an empty result is named for what it shows", "Результат по размеру, длина",
+          lambda: app.label_at(*LABEL14, what="name"))
+    check("and reads as empty", "", lambda: app.label_at(*LABEL14))
     app.click(app.field(STITCHES))
     for value in ("22", "10", "30", "10"):
         app.type(value)
@@ -342,7 +346,7 @@ def pasted_letter(app):
     time.sleep(0.2)
     app.click(app.field(STITCHES), button=3)   # the field's context menu
     time.sleep(0.3)
-    app.keys("p")                               # its Paste
+    app.keys("Cyrillic_es")                     # the mnemonic of its "В&ставить"
     check("pasted text", "12a", lambda: app.field_text(STITCHES))
     app.click(app.field("Связанный образец: ширина в сантиметрах"))
     app.type("10")
@@ -355,6 +359,27 @@ def pasted_letter(app):
 
 
 def about_window(app):
+    toolbar = app.find("tool bar")
+    check("the tool bar holds its buttons", True,
+          lambda: app.find("push button", "О программе", toolbar) is not None and
+          app.find("push button", "Прибавки и убавки", toolbar) is not None)
+    app.keys("F1")
+    about = app.x_window("^О программе$")
+    links = lambda: [o for o in app.walk(app.top("О программе")) if o.get_role_name() == "link"]
+    check("two links", 2, lambda: len(links()))
+    check("links are pressed by an action", [True, True], lambda: [
+        "press" in [o.get_action_name(i).lower() for i in range(o.get_n_actions())] or
+        [o.get_action_name(i) for i in range(o.get_n_actions())] for o in links()])
+    check("links take the focus", True, lambda: all(
+        o.get_state_set().contains(app.Atspi.StateType.FOCUSABLE) for o in links()))
+    check("the picture has a name", True,
+          lambda: app.find("image", "Рисунок к программе", app.top("О программе")) is not None)
+    app.focus(about)
+    app.keys("Escape")
+    wait_for("the About window to close", lambda: not subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^О программе$"],
+        capture_output=True, text=True).stdout.split())
+    app.focus_main()
     app.click(app.find("push button", "О программе"))
     about = app.x_window("^О программе$")
     check("About text", True, lambda: "Все размеры указываются в сантиметрах." in

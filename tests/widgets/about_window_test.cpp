@@ -169,6 +169,20 @@ class AboutWindowTest : public QObject {
                           "|mailto:" + QString::fromUtf8(settings::kEmail) +
                               QStringLiteral("?subject=Мнение о программе")}));
   }
+
+  // Keyboard users reach the links by Tab and follow them with Enter or Space.
+  void links_follow_enter_and_space() {
+    QWidget owner;
+    ShowAndClose(owner, [&] {
+      QVERIFY(W("Label1")->focusPolicy() & Qt::TabFocus);
+      QVERIFY(W("Label2")->focusPolicy() & Qt::TabFocus);
+      QTest::keyClick(W("Label1"), Qt::Key_Return);
+      QTest::keyClick(W("Label2"), Qt::Key_Space);
+    });
+    QCOMPARE(hand_off_.calls.size(), 2);
+    QVERIFY(hand_off_.calls[0].startsWith(QStringLiteral("open|")));
+    QVERIFY(hand_off_.calls[1].startsWith(QStringLiteral("|mailto:")));
+  }
 };
 
 QTEST_MAIN(AboutWindowTest)
