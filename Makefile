@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure run test test-sanitize test-aarch64 bench fuzz screenshot install package clean
+.PHONY: all deps configure run test test-sanitize test-aarch64 test-monkey bench fuzz screenshot install package clean
 
 all: configure
 	cmake --build --preset default -j $(JOBS)
@@ -21,7 +21,7 @@ run: all
 	@if [ -x build/bin/vorelle ]; then exec build/bin/vorelle; \
 	 else echo "vorelle: the window is not built yet"; exit 1; fi
 
-test: all test-sanitize test-aarch64
+test: all test-sanitize test-aarch64 test-monkey
 	ctest --preset default -j $(JOBS)
 
 # The core and its tests again, with AddressSanitizer and UBSan.
@@ -35,6 +35,13 @@ test-aarch64: deps
 	@cmake --preset aarch64 >/dev/null
 	cmake --build --preset aarch64 -j $(JOBS)
 	ctest --preset aarch64 -j $(JOBS)
+
+# Random keys and clicks for about a minute in the whole program built with
+# AddressSanitizer and UBSan, under a window manager.
+test-monkey: deps
+	@cmake --preset monkey >/dev/null
+	cmake --build --preset monkey -j $(JOBS)
+	scripts/with-session.sh --wm python3 tests/e2e/monkey_test.py build-monkey/bin/vorelle 60
 
 bench: all
 	build/bin/number-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -63,4 +70,4 @@ screenshot: all
 	./scripts/screenshot.sh
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-aarch64
+	rm -rf build build-sanitize build-fuzz build-aarch64 build-monkey
