@@ -23,6 +23,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # the start-up probe of `make bench`
   libx11-dev libxdamage-dev
+  # the web page: the core in WebAssembly, GMP and MPFR built from Debian's
+  # sources for it, the page in headless Chromium
+  emscripten m4 chromium chromium-driver python3-selenium fonts-liberation2 python3-fonttools python3-brotli
   # the core cross-built for 64-bit ARM and run under qemu-user
   g++-aarch64-linux-gnu libmpfr-dev:arm64 libgmp-dev:arm64 libgtest-dev:arm64 qemu-user
 )
@@ -45,12 +48,29 @@ installed() {
     grep -qE "^install ok installed ($arch|all)$"
 }
 
+# Debian's source packages (GMP and MPFR for WebAssembly): a deb-src entry
+# made from the machine's own Debian entry.
+src_list=/etc/apt/sources.list.d/vorelle-deb-src.sources
+if [[ ! -f $src_list && -f /etc/apt/sources.list.d/debian.sources ]]; then
+  echo "install-deps: adding the source entry $src_list"
+  awk 'BEGIN { RS = ""; ORS = "\n\n" } NR == 1 { sub(/Types: deb/, "Types: deb-src"); print }' \
+    /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$src_list" >/dev/null
+  update_first=1
+elif [[ ! -f $src_list ]] && grep -qE '^deb ' /etc/apt/sources.list 2>/dev/null; then
+  grep -E '^deb .*debian' /etc/apt/sources.list | head -n 1 | sed 's/^deb /deb-src /' |
+    "${sudo[@]}" tee /etc/apt/sources.list.d/vorelle-deb-src.list >/dev/null
+  update_first=1
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
 done
 
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+  [[ $update_first -eq 1 ]] && "${sudo[@]}" apt-get update >/dev/null
+  exit 0
+fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive

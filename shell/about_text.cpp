@@ -1,40 +1,16 @@
 #include "about_text.h"
 
+#include "about_lines.h"
 #include "build_settings.h"
 
 namespace vorelle {
 
 QStringList AboutLines() {
-  const QString email = QString::fromUtf8(settings::kEmail);
-  const QString web = QString::fromUtf8(settings::kWebAddress);
-  return {
-      QStringLiteral(" Программа Ворелле задумана для облегчения создания вязаных изделий во время "
-                     "предварительных прикидок и подготовки к реализации ваших гениальных идей."),
-      QStringLiteral(" Она позволяет оценить размеры будущего шедевра по связанному образцу, определить "
-                     "нужное количество петель и рядов по требуемому размеру."),
-      QStringLiteral(" Когда указаны размеры, исходя из уже связанного кем-то образца, а у вас образец "
-                     "отличается от созданного неизвестным мастером, программа позволит скорректировать "
-                     "количество петель и рядов в вашу пользу."),
-      QStringLiteral(" Все размеры указываются в сантиметрах."),
-      QStringLiteral(" В планах расчеты при переходе между разными узорами, а также при прибавлении "
-                     "(убавлении) петель и рядов."),
-      QStringLiteral(" Программа предназначена только для личного использования и распространяется без "
-                     "каких-либо гарантий. Автор не несет ответственности за последствия ее применения. "
-                     "Размещая программу на сайте, обязательно дайте ссылку на автора: ") +
-          email + QStringLiteral(", ") + web + QStringLiteral("."),
-      // The "c" before "сайта" is the Latin letter.
-      QStringLiteral(" Вы можете совершенно свободно скачать программу c сайта и пользоваться в личных "
-                     "интересах. С момента начала работы над своей потрясающей вещью с применением "
-                     "расчетов программы с автором можно расчитаться одним из следующих способов:"),
-      QStringLiteral(" 1.Поделиться всепроникающей радостью от процесса творчества, потрясающего вида "
-                     "теплых клубков пряжи чистого цвета, нереального ощущения податливой нити между "
-                     "пальцами рук и, потом, тихой радостью от готовой уникальной вещи сделанной своими "
-                     "руками."),
-      QStringLiteral(" 2.Перевести 30 рублей на развитие программы."),
-      QStringLiteral("  "),
-      QStringLiteral(" Удачи в работе! Радости в жизни! ") + QString::fromUtf8(settings::kMakerNotice) +
-          QStringLiteral(" ") + QString::fromUtf8(settings::kContactEmails),
-  };
+  QStringList lines;
+  for (const std::string& line : AboutLines(MakerDetails{settings::kEmail, settings::kWebAddress,
+                                                         settings::kMakerNotice, settings::kContactEmails}))
+    lines << QString::fromStdString(line);
+  return lines;
 }
 
 }  // namespace vorelle

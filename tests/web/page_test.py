@@ -1,0 +1,299 @@
+#!/usr/bin/python3
+"""The web page as a person uses it: the built site served from 127.0.0.1,
+opened in Debian's headless Chromium, driven by real key events and clicks
+through ChromeDriver, read back from the DOM.
+
+page_test.py SITE_DIR -- prints one line per failure and "N passed, N failed".
+"""
+import functools
+import http.server
+import os
+import socketserver
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+SITE = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else "build-web/site"
+passed = failed = 0
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".webmanifest": "application/manifest+json", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(site):
+    server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=site))
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(width=1024, height=768):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage", f"--window-size={width},{height}",
+                 f"--user-data-dir={tempfile.mkdtemp()}"):
+        options.add_argument(flag)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def check(what, expected, probe, timeout=10.0):
+    global passed, failed
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            found = probe()
+        except WebDriverException as error:
+            found = f"<{error.msg}>"
+        if found == expected:
+            passed += 1
+            return True
+        if time.monotonic() > end:
+            failed += 1
+            print(f"FAIL {what}: expected {expected!r}, found {found!r}")
+            return False
+        time.sleep(0.05)
+
+
+class Page:
+    def __init__(self, driver, url):
+        self.d = driver
+        self.url = url
+        self.open()
+
+    def open(self):
+        self.d.get(self.url)
+        self.ready()
+
+    def ready(self):
+        end = time.monotonic() + 30
+        while self.d.execute_script("return document.body && document.body.dataset.ready") != "true":
+            if time.monotonic() > end:
+                raise TimeoutError("the page did not become ready")
+            time.sleep(0.05)
+
+    def el(self, name):
+        return self.d.find_element(By.ID, name)
+
+    def text(self, name):
+        e = self.el(name)
+        return e.get_property("value") if e.tag_name in ("input", "textarea") else e.get_property("textContent")
+
+    def focus(self):
+        return self.d.execute_script("return document.activeElement && document.activeElement.id")
+
+    def keys(self, *keys):
+        ActionChains(self.d).send_keys(*keys).perform()
+
+    def click(self, name):
+        ActionChains(self.d).move_to_element(self.el(name)).click().perform()
+
+    def box(self):
+        return self.d.execute_script(
+            "const b = document.getElementById('Box'); return b.open ? "
+            "[document.getElementById('BoxCaption').textContent, document.getElementById('BoxText').textContent] : null")
+
+    def paste(self, name, text):
+        """The context menu's Paste: the text replaces the field's, no key filter."""
+        self.d.execute_script(
+            "const e = document.getElementById(arguments[0]); e.focus(); e.select();"
+            "e.setRangeText(arguments[1], 0, e.value.length, 'end');"
+            "e.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste', bubbles: true}));",
+            name, text)
+
+
+def typical_use(p):
+    check("focus at start", "RadioButton1", p.focus)
+    p.keys(Keys.TAB)
+    check("Tab leaves the radio group", "Edit1", p.focus)
+    for value in ("22", "10", "30", "10", "50"):
+        p.keys(value, Keys.ENTER)
+    check("gauge of stitches", "22.0 петель ", lambda: p.text("Label3"))
+    check("gauge of rows", "30.0 рядов ", lambda: p.text("Label5"))
+    check("stitches and rows", "= 110 петель или 150 рядов", lambda: p.text("Label7"))
+    check("focus on Вычислить", "Button1", p.focus)
+    # The same keys again replace what was typed.
+    p.click("Edit1")
+    p.d.execute_script("document.getElementById('Edit1').select()")
+    for value in ("24", "10", "32", "10", "60"):
+        p.keys(value, Keys.ENTER)
+    check("a second sample replaces the first", "= 144 петель или 192 рядов", lambda: p.text("Label7"))
+
+
+def information_box(p):
+    p.click("Button3")
+    check("Reset empties the fields", "", lambda: p.text("Edit1"))
+    p.click("Edit5")
+    p.keys(Keys.ENTER)
+    check("information box", ["Information", "Укажите размеры связанного образца"], p.box)
+    p.keys(Keys.ENTER)
+    check("the box closes", None, p.box)
+    check("focus on the stitch count", "Edit1", p.focus)
+
+
+def pasted_letter(p):
+    p.paste("Edit1", "12a")
+    check("pasted text", "12a", lambda: p.text("Edit1"))
+    p.click("Edit2")
+    p.keys("10")
+    p.click("Button1")
+    title = p.d.execute_script("return JSON.parse(document.body.dataset.settings).title")
+    check("exception box", [title, "'12a' is not a valid floating point value."], p.box)
+    p.click("BoxOk")
+    check("no second box", None, p.box)
+    p.click("Button3")
+
+
+def mode_two(p):
+    p.click("RadioButton2")
+    check("mode 2 shows the given sample", True, lambda: p.el("Edit6").is_displayed())
+    p.click("Edit1")
+    for value in ("22", "10", "30", "10"):
+        p.keys(value, Keys.ENTER)
+    p.click("Edit6")
+    for value in ("20", "10", "28", "10"):
+        p.keys(value, Keys.ENTER)
+    p.keys("100", Keys.TAB, "50", Keys.TAB, "40", Keys.ENTER)
+    check("focus on Преобразовать", "Button2", p.focus)
+    p.keys(Keys.ENTER)
+    check("stitches to knit", "- вяжите 110 петель, получится 50.0 См.", lambda: p.text("Label10"))
+    check("rows to knit", "- вяжите 54 рядов, получится 17.9 См.", lambda: p.text("Label11"))
+    check("width", " - 44.0 См. ширина (петли) ", lambda: p.text("Label12"))
+    check("length", "   или 42.9 См. длина (ряды) ", lambda: p.text("Label14"))
+    p.click("Button3")
+    check("Reset in mode 2", "", lambda: p.text("Edit6"))
+    check("Reset puts the prompt back", "  Укажите количество петель ", lambda: p.text("Label10"))
+    p.click("RadioButton1")
+
+
+def about_window(p):
+    p.click("ToolButton2")
+    check("About is open", True, lambda: p.el("About").get_property("open"))
+    check("About text", True, lambda: "Все размеры указываются в сантиметрах." in p.text("Memo1"))
+    check("mail link", True, lambda: p.el("Label2").get_attribute("href").startswith("mailto:"))
+    p.click("Button1")
+    check("About closed by OK", False, lambda: p.el("About").get_property("open"))
+    p.keys(Keys.F1)
+    check("F1 opens About", True, lambda: p.el("About").get_property("open"))
+    p.keys(Keys.ESCAPE)
+    check("Escape closes it", False, lambda: p.el("About").get_property("open"))
+
+
+def shaping_window(p):
+    p.click("Edit1")
+    p.keys(Keys.F2)
+    check("F2 opens the shaping window", True, lambda: p.el("Shaping").get_property("open"))
+    check("focus on its first field", "RowFrom", p.focus)
+    p.keys("48", Keys.ENTER, "56", Keys.ENTER)
+    check("row plan", "кром., 3 п., прибавить 1 п., 5 п., (прибавить 1 п., 6 п.) — 5 раз, прибавить 1 п., 5 п., "
+          "прибавить 1 п., 3 п., кром.", lambda: p.text("RowPlan"))
+    p.click("SlopePage")
+    check("the slope page", "SlopeFrom", p.focus)
+    p.keys(Keys.ESCAPE)
+    check("Escape closes it", False, lambda: p.el("Shaping").get_property("open"))
+
+
+def phone_layout(driver, url):
+    driver.set_window_size(390, 844)
+    p = Page(driver, url)
+    width = driver.execute_script("return document.documentElement.clientWidth")
+    boxes = driver.execute_script("""
+      const out = [];
+      for (const e of document.querySelectorAll('#Calc input, #Calc button, #Calc output, #Calc .label')) {
+        if (!e.offsetParent) continue;
+        const r = e.getBoundingClientRect();
+        out.push([e.id || e.textContent, r.left, r.top, r.right, r.bottom,
+                  ['INPUT','BUTTON'].includes(e.tagName) ? r.height : 99]);
+      }
+      return out;""")
+    check("every control within the screen's width", [], lambda: [b[0] for b in boxes if b[1] < 0 or b[3] > width + 1])
+    check("touch targets at least 44 px", [], lambda: [b[0] for b in boxes if b[5] < 43.5 and b[0] not in ("",)])
+    overlaps = []
+    targets = [b for b in boxes if b[5] != 99]
+    for i, a in enumerate(targets):
+        for b in targets[i + 1:]:
+            if a[1] < b[3] - 1 and b[1] < a[3] - 1 and a[2] < b[4] - 1 and b[2] < a[4] - 1:
+                overlaps.append((a[0], b[0]))
+    check("nothing overlapping", [], lambda: overlaps)
+    check("numeric keyboard", "decimal", lambda: p.el("Edit1").get_attribute("inputmode"))
+    p.click("Edit1")
+    for value in ("22", "10", "30", "10", "50"):
+        p.keys(value, Keys.ENTER)
+    check("the phone computes too", "= 110 петель или 150 рядов", lambda: p.text("Label7"))
+    driver.set_window_size(1024, 768)
+
+
+def comma_separator(driver, url):
+    driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": "ru-RU"})
+    p = Page(driver, url)
+    p.click("Edit1")
+    p.keys("1.2,5", Keys.ENTER, "10", Keys.ENTER, Keys.ENTER, Keys.ENTER, Keys.ENTER)
+    check("comma typed, full stop refused", "12,5", lambda: p.text("Edit1"))
+    check("gauge with a comma", "12,5 петель ", lambda: p.text("Label3"))
+    driver.execute_cdp_cmd("Emulation.setLocaleOverride", {})
+
+
+def offline(driver, url, server):
+    p = Page(driver, url)
+    check("the service worker controls the page", True, lambda: driver.execute_script(
+        "return !!navigator.serviceWorker.controller"), timeout=20)
+    server.shutdown()
+    server.server_close()
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.emulateNetworkConditions",
+                           {"offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
+    p.open()
+    p.click("Edit1")
+    for value in ("22", "10", "30", "10", "50"):
+        p.keys(value, Keys.ENTER)
+    check("offline, the page still computes", "= 110 петель или 150 рядов", lambda: p.text("Label7"))
+
+
+def main():
+    server = serve(SITE)
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    driver = browser()
+    global failed
+    try:
+        p = Page(driver, url)
+        for step in (typical_use, information_box, pasted_letter, mode_two, about_window, shaping_window):
+            try:
+                step(p)
+            except Exception as error:
+                failed += 1
+                print(f"FAIL {step.__name__}: {error!r}")
+        for step in (phone_layout, comma_separator):
+            try:
+                step(driver, url)
+            except Exception as error:
+                failed += 1
+                print(f"FAIL {step.__name__}: {error!r}")
+        errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+        check("no errors in the console", [], lambda: [e["message"] for e in errors])
+        try:
+            offline(driver, url, server)
+        except Exception as error:
+            failed += 1
+            print(f"FAIL offline: {error!r}")
+    finally:
+        driver.quit()
+    print(f"{passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,250 @@
+// The page's binding of DOM events to the calculator's gestures, as the
+// desktop window binds Qt's events: every typed character passes the key
+// filter before the field takes it, a press moves the focus and runs its
+// enter event, a click counts only while its control keeps the focus and
+// its press showed no box, a pasted text runs the change event. After each
+// gesture the page copies the calculator's state into the DOM.
+import createVorelle from "./vorelle.js";
+
+const settings = JSON.parse(document.body.dataset.settings);
+const $ = (id) => document.getElementById(id);
+
+// The browser's decimal separator, as the desktop takes the user's locale.
+function decimalSeparator() {
+  const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
+  return part ? part.value : ".";
+}
+
+const KEY = { Text: 0, Enter: 1, Backspace: 2, Escape: 3, Tab: 4, Backtab: 5, Delete: 6, F1: 7, F2: 8, Other: 9 };
+
+const vorelle = await createVorelle();
+vorelle.setUp();
+const session = new vorelle.WebSession(decimalSeparator());
+let state = JSON.parse(session.state());
+const names = Object.keys(state.controls);
+let syncing = false;
+let appliedMoves = -1;
+let pressed = null;      // the control a primary press is on, until its focus arrives
+let swallowClick = null; // a press that showed a box: its click does not count
+const boxes = [];
+
+function widgetOf(name) {
+  const e = $(name);
+  if (e && e.type === "radio" || e && e.type === "checkbox") return e.closest("label");
+  return e;
+}
+
+function sync() {
+  syncing = true;
+  state = JSON.parse(session.state());
+  for (const name of names) {
+    const c = state.controls[name];
+    const e = $(name);
+    if (!e || e.tagName === "DIALOG") continue;
+    if (e.tagName === "INPUT" && e.type === "text" || e.tagName === "TEXTAREA") {
+      if (e.value !== c.t) e.value = c.t;
+    } else if (e.tagName === "INPUT") {
+      e.checked = c.c === 1;
+      const caption = document.querySelector(`[data-caption="${name}"]`);
+      if (caption && caption.textContent !== c.t) caption.textContent = c.t;
+    } else if (e.classList.contains("group")) {
+      const caption = $(`${name}-title`);
+      if (caption.textContent !== c.t) caption.textContent = c.t;
+    } else if (e.getAttribute("role") === "tabpanel") {
+      const tab = $(name.replace("Panel", "Page"));
+      tab.setAttribute("aria-selected", String(c.v === 1));
+      tab.tabIndex = c.v === 1 ? 0 : -1;
+    } else if (e.textContent !== c.t) {
+      e.textContent = c.t;
+    }
+    const w = widgetOf(name);
+    if (w && e.getAttribute("role") !== "tab") w.hidden = c.v !== 1 && !isInClosedDialog(e);
+    if ("disabled" in e) e.disabled = c.e !== 1;
+  }
+  const shaping = $("Shaping");
+  if (state.shaping && !shaping.open) shaping.showModal();
+  if (!state.shaping && shaping.open) shaping.close();
+  for (const box of state.boxes) boxes.push(box);
+  if (boxes.length && !$("Box").open) showBox();
+  if (!$("Box").open && state.focusMoves !== appliedMoves) {
+    appliedMoves = state.focusMoves;
+    const f = $(state.focus);
+    if (f && document.activeElement !== f) f.focus();
+    if (f && state.controls[state.focus].s === 1 && f.select) f.select();
+  }
+  syncing = false;
+}
+
+function isInClosedDialog(e) {
+  const dialog = e.closest("dialog");
+  return dialog !== null && !dialog.open;
+}
+
+// The two boxes: modal, with the desktop's captions and texts and one OK.
+function showBox() {
+  const box = boxes.shift();
+  const dialog = $("Box");
+  dialog.classList.toggle("error", box.kind === "exception");
+  $("BoxCaption").textContent = box.kind === "exception" ? settings.title : "Information";
+  $("BoxText").textContent = box.text;
+  dialog.setAttribute("role", "alertdialog");
+  dialog.showModal();
+  $("BoxOk").focus();
+}
+
+function closeBox() {
+  $("Box").close();
+  if (boxes.length) return showBox();
+  appliedMoves = -1; // the focus goes back where the calculator sent it
+  sync();
+}
+
+function strokeOf(event) {
+  const ctrl = event.ctrlKey || event.metaKey;
+  switch (event.key) {
+    case "Enter": return { code: KEY.Enter, ctrl };
+    case "Backspace": return { code: KEY.Backspace, ctrl };
+    case "Escape": return { code: KEY.Escape, ctrl };
+    default:
+      if (ctrl && /^[a-z]$/i.test(event.key)) return { code: KEY.Text, ctrl, letter: event.key.toUpperCase().charCodeAt(0) };
+      return null;
+  }
+}
+
+function bindField(name, e) {
+  e.addEventListener("keydown", (event) => {
+    if (event.key === "F1" || event.key === "F2" || event.isComposing) return;
+    const stroke = strokeOf(event);
+    if (!stroke) return;
+    const out = JSON.parse(session.key(name, stroke.code, "", stroke.ctrl, stroke.letter || 0));
+    if (out.consumed) event.preventDefault();
+    sync();
+  });
+  e.addEventListener("beforeinput", (event) => {
+    if (event.inputType !== "insertText" || event.data === null) return;
+    const out = JSON.parse(session.key(name, KEY.Text, event.data, false, 0));
+    if (!out.consumed) return; // the field inserts the one character itself
+    event.preventDefault();
+    if (out.passed) {
+      e.setRangeText(out.passed, e.selectionStart, e.selectionEnd, "end");
+      session.textReplaced(name, e.value);
+    }
+    sync();
+  });
+  e.addEventListener("input", () => {
+    session.textReplaced(name, e.value);
+    sync();
+  });
+}
+
+function bindFocusable(name, e) {
+  e.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0 && e.tagName !== "INPUT" || event.button !== 0 && e.type !== "text") {
+      if (e.tagName !== "INPUT" || e.type !== "text") event.preventDefault(); // only the primary button presses
+      return;
+    }
+    pressed = name;
+    if (document.activeElement === e) {
+      // Already focused: no focus event follows; the press runs nothing.
+      if (!session.press(name, 0)) swallowClick = name;
+      pressed = null;
+    }
+  });
+  e.addEventListener("focus", () => {
+    if (syncing) return;
+    if (pressed === name) {
+      if (!session.press(name, 0)) swallowClick = name;
+    } else {
+      session.tabTo(name);
+    }
+    pressed = null;
+    sync();
+  });
+  if (e.tagName === "INPUT" && e.type === "text") return;
+  e.addEventListener("click", (event) => {
+    if (e.type === "radio" || e.type === "checkbox") event.preventDefault(); // the calculator decides
+    if (swallowClick === name) {
+      swallowClick = null;
+      return;
+    }
+    // An arrow key in a radio group clicks the next button before its focus.
+    if (e.type === "radio") session.tabTo(name);
+    session.release(name);
+    sync();
+  });
+}
+
+for (const name of names) {
+  const e = $(name);
+  if (!e || e.tagName === "DIALOG" || e.tagName === "OUTPUT" || e.getAttribute("role") === "tabpanel") continue;
+  if (e.classList.contains("tool")) {
+    e.addEventListener("pointerdown", (event) => event.preventDefault()); // a tool bar keeps the focus
+    e.addEventListener("click", () => {
+      session.press(name, 0);
+      session.release(name);
+      sync();
+    });
+    continue;
+  }
+  if (e.tagName === "INPUT" && e.type === "text") bindField(name, e);
+  if (["INPUT", "BUTTON"].includes(e.tagName)) bindFocusable(name, e);
+}
+
+// The About window and its two links.
+const about = $("About");
+$("Label1").textContent = `${settings.webAddress}  `;
+$("Label1").href = settings.webAddress;
+$("Label1").target = "_blank";
+$("Label1").rel = "noopener";
+$("Label2").textContent = `E-mail:  ${settings.email}  `;
+$("Label2").href = `mailto:${settings.email}?subject=${encodeURIComponent("Мнение о программе")}`;
+$("Label4").textContent = `  ${settings.payments[0]}  `;
+$("Label5").textContent = `  ${settings.payments[1]}  `;
+$("Memo1").value = JSON.parse(vorelle.aboutLines()).join("\n");
+$("MakerLine").textContent = settings.makerLine;
+document.title = settings.title;
+function openAbout() {
+  if (about.open || $("Shaping").open || $("Box").open) return;
+  about.showModal();
+  $("Button1").focus();
+}
+$("ToolButton2").addEventListener("click", openAbout);
+$("ToolButton2").addEventListener("pointerdown", (event) => event.preventDefault());
+about.querySelector("#Button1").addEventListener("click", () => about.close());
+about.addEventListener("close", () => { appliedMoves = -1; sync(); });
+
+$("Shaping").addEventListener("cancel", (event) => {
+  event.preventDefault();
+  session.closeShaping();
+  appliedMoves = -1;
+  sync();
+});
+for (const tab of document.querySelectorAll("#Shaping [role=tab]")) {
+  tab.addEventListener("click", () => {
+    session.press(tab.id, 0);
+    session.release(tab.id);
+    sync();
+  });
+}
+
+$("BoxOk").addEventListener("click", closeBox);
+$("Box").addEventListener("cancel", (event) => { event.preventDefault(); closeBox(); });
+
+document.addEventListener("keydown", (event) => {
+  if (event.key === "F1") {
+    event.preventDefault();
+    openAbout();
+  } else if (event.key === "F2" && !about.open && !$("Box").open) {
+    event.preventDefault();
+    session.functionKey(2);
+    sync();
+  }
+}, true);
+window.addEventListener("languagechange", () => {
+  session.settingsChanged(decimalSeparator());
+  sync();
+});
+
+sync();
+document.body.dataset.ready = "true";
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

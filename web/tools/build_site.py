@@ -1,0 +1,208 @@
+#!/usr/bin/python3
+"""Builds the static web site: the page from the forms' descriptions (.ui),
+so that the wide layout has the desktop's positions, sizes and fonts, plus
+the script, style, service worker, manifest, icons and the metric-compatible
+fonts cut down to the characters the page uses.
+
+build_site.py SITE_DIR --resources DIR --static DIR --title T --maker-line L
+              --email E --web-address W --payment P --payment P
+"""
+import argparse
+import hashlib
+import html
+import json
+import os
+import shutil
+import xml.etree.ElementTree as ET
+
+FONTS = "/usr/share/fonts/truetype/liberation2"
+
+
+def esc(text):
+    return html.escape(text, quote=True)
+
+
+def prop(widget, name):
+    for p in widget.findall("property"):
+        if p.get("name") == name:
+            child = list(p)[0]
+            if child.tag == "rect":
+                return tuple(int(child.find(k).text) for k in ("x", "y", "width", "height"))
+            if child.tag in ("string", "cstring", "enum", "set"):
+                return child.text or ""
+            if child.tag == "number":
+                return int(child.text)
+            if child.tag == "bool":
+                return child.text == "true"
+    return None
+
+
+class Page:
+    def __init__(self, tabstops):
+        self.tabstops = tabstops
+        self.texts = set()
+        self.css = []  # the geometry and fonts, as rules by id: no inline styles
+
+    def style(self, w, font):
+        g = prop(w, "geometry")
+        parts = []
+        if g:
+            x, y, wd, h = g
+            parts.append(f"left:{x}px;top:{y}px;width:{wd}px;height:{h}px")
+        size = prop(w, "fontPixelHeight")
+        bold = prop(w, "fontBold")
+        if size is not None:
+            font = (size, font[1])
+        if bold is not None:
+            font = (font[0], bold)
+        if size is not None or bold is not None:
+            parts.append(f"font-size:{font[0]}px;font-weight:{'bold' if font[1] else 'normal'}")
+        return ";".join(parts), font
+
+    def tabindex(self, name):
+        if name in self.tabstops:
+            return f' tabindex="{self.tabstops.index(name) + 1}"'
+        return ""
+
+    def widget(self, w, font, radio_group):
+        cls, name = w.get("class"), w.get("name")
+        style, font = self.style(w, font)
+        text = prop(w, "text") or prop(w, "title") or ""
+        self.texts.add(text)
+        acc = prop(w, "accessibleName")
+        aria = f' aria-label="{esc(acc)}"' if acc else ""
+        kids = lambda group=radio_group: "".join(self.widget(c, font, group) for c in w.findall("widget"))
+        box_id = name + "-box" if cls in ("QRadioButton", "QCheckBox") else name
+        if style:
+            self.css.append(f"#{box_id}{{{style}}}")
+        at = ""
+        if cls == "QFrame":
+            shape = prop(w, "frameShape") or ""
+            if "VLine" in shape:
+                return f'<div id="{name}" class="sep"></div>'
+            role = ' role="toolbar"' if prop(w, "role") == "toolbar" else ""
+            return f'<div id="{name}" class="frame"{role}{at}>{kids()}</div>'
+        if cls == "QToolButton":
+            tip = prop(w, "toolTip") or ""
+            return (f'<button type="button" id="{name}" class="tool" tabindex="-1" title="{esc(tip)}"{at}>'
+                    f'{esc(text)}</button>')
+        if cls == "QPushButton":
+            return f'<button type="button" id="{name}" class="push"{self.tabindex(name)}{at}>{esc(text)}</button>'
+        if cls in ("QRadioButton", "QCheckBox"):
+            kind = "radio" if cls == "QRadioButton" else "checkbox"
+            return (f'<label class="check" id="{box_id}"><input type="{kind}" id="{name}" name="{radio_group}"'
+                    f'{self.tabindex(name)}><span data-caption="{name}">{esc(text)}</span></label>')
+        if cls == "QGroupBox":
+            return (f'<div role="group" id="{name}" class="group" aria-labelledby="{name}-title"{at}>'
+                    f'<span class="legend" id="{name}-title" data-caption="{name}">{esc(text)}</span>'
+                    f'{kids(name)}</div>')
+        if cls == "QLineEdit":
+            return (f'<input type="text" id="{name}" class="edit" inputmode="decimal" autocomplete="off" '
+                    f'spellcheck="false"{aria}{self.tabindex(name)} value="{esc(text)}"{at}>')
+        if cls == "QLabel":
+            if prop(w, "picture"):
+                return f'<img id="{name}" src="about.jpg" alt="{esc(acc or "")}"{at}>'
+            if prop(w, "role") == "result" or (prop(w, "wordWrap") and name.endswith(("Head", "Note"))):
+                label = prop(w, "resultName") or prop(w, "accessibleDescription") or ""
+                return (f'<output id="{name}" class="label result" aria-live="polite" '
+                        f'aria-label="{esc(label)}"{at}>{esc(text)}</output>')
+            if prop(w, "role") == "link":
+                return f'<a id="{name}" class="label link" href="#"{at}>{esc(text)}</a>'
+            buddy = prop(w, "buddy")
+            tag = f'label for="{buddy}"' if buddy else "span"
+            return f'<{tag} id="{name}" class="label"{at}>{esc(text)}</{tag.split()[0]}>'
+        if cls == "QPlainTextEdit":
+            return f'<textarea id="{name}" class="memo" readonly{aria}{self.tabindex(name)}{at}></textarea>'
+        if cls == "QStatusBar":
+            return f'<div id="{name}" class="status"{at}><span id="MakerLine"></span></div>'
+        if cls == "QTabWidget":
+            pages = w.findall("widget")
+            tabs = "".join(
+                f'<button type="button" role="tab" class="tab" id="{p.get("name").replace("Panel", "Page")}" '
+                f'aria-controls="{p.get("name")}">{esc(p.find("attribute/string").text)}</button>'
+                for p in pages)
+            body = "".join(f'<div role="tabpanel" id="{p.get("name")}" class="panel">'
+                           f'{"".join(self.widget(c, font, p.get("name")) for c in p.findall("widget"))}</div>'
+                           for p in pages)
+            return f'<div id="{name}" class="tabs"{at}><div role="tablist" class="tablist">{tabs}</div>{body}</div>'
+        if cls == "QWidget":
+            return f'<div id="{name}" class="frame"{at}>{kids()}</div>'
+        raise SystemExit(f"build_site: no rule for {cls} {name}")
+
+    def form(self, path, tag, extra=""):
+        root = ET.parse(path).getroot()
+        w = root.find("widget")
+        self.tabstops = [t.text for t in root.findall("tabstops/tabstop")]
+        style, font = self.style(w, (11, False))
+        self.css.append(f"#{w.get('name')}{{{style}}}")
+        body = "".join(self.widget(c, font, w.get("name")) for c in w.findall("widget"))
+        title = prop(w, "windowTitle") or ""
+        self.texts.add(title)
+        return f'<{tag} id="{w.get("name")}" class="form" aria-label="{esc(title)}"{extra}>{body}</{tag}>', title
+
+
+def subset_fonts(site, texts):
+    from fontTools import subset
+    chars = "".join(sorted(set("".join(texts)) | set(
+        "0123456789.,:;-+−—() *АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz'!?@/&%«»\"")))
+    for style in ("Regular", "Bold"):
+        options = subset.Options()
+        options.flavor = "woff2"
+        options.layout_features = []
+        options.name_IDs = []
+        options.hinting = False
+        font = subset.load_font(f"{FONTS}/LiberationSans-{style}.ttf", options)
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(text=chars)
+        subsetter.subset(font)
+        subset.save_font(font, os.path.join(site, f"LiberationSans-{style}.woff2"), options)
+
+
+def main():
+    a = argparse.ArgumentParser()
+    a.add_argument("site")
+    a.add_argument("--resources", required=True)
+    a.add_argument("--static", required=True)
+    a.add_argument("--title", required=True)
+    a.add_argument("--maker-line", required=True)
+    a.add_argument("--email", required=True)
+    a.add_argument("--web-address", required=True)
+    a.add_argument("--payment", action="append", default=[])
+    args = a.parse_args()
+    os.makedirs(args.site, exist_ok=True)
+    page = Page([])
+    calc, _ = page.form(os.path.join(args.resources, "calc.ui"), "main")
+    about, _ = page.form(os.path.join(args.resources, "about.ui"), "dialog")
+    shaping, _ = page.form(os.path.join(args.resources, "shaping.ui"), "dialog")
+    settings = {"title": args.title, "makerLine": args.maker_line, "email": args.email,
+                "webAddress": args.web_address, "payments": args.payment}
+    page.texts.update(settings["payments"] + [args.title, args.maker_line, args.email, args.web_address])
+    template = open(os.path.join(args.static, "index.html.in"), encoding="utf-8").read()
+    out = (template.replace("@CALC@", calc).replace("@ABOUT@", about).replace("@SHAPING@", shaping)
+           .replace("@SETTINGS@", esc(json.dumps(settings, ensure_ascii=False))))
+    open(os.path.join(args.site, "index.html"), "w", encoding="utf-8").write(out)
+    # Geometry for the wide layout only: a phone gets one column.
+    open(os.path.join(args.site, "forms.css"), "w", encoding="utf-8").write(
+        "@media (min-width: 620px) {\n" + "\n".join(page.css) + "\n}\n")
+    for name in os.listdir(args.static):
+        if not name.endswith(".in"):
+            shutil.copy(os.path.join(args.static, name), args.site)
+    for size in (48, 128, 256):
+        shutil.copy(os.path.join(args.resources, f"icon-{size}.png"), args.site)
+    shutil.copy(os.path.join(args.resources, "icon.svg"), args.site)
+    shutil.copy(os.path.join(args.resources, "about.jpg"), args.site)
+    subset_fonts(args.site, page.texts)
+    # The service worker caches a version named by the site's content.
+    digest = hashlib.sha256()
+    for name in sorted(os.listdir(args.site)):
+        if name != "sw.js" and os.path.isfile(os.path.join(args.site, name)):
+            digest.update(name.encode() + open(os.path.join(args.site, name), "rb").read())
+    sw = open(os.path.join(args.static, "sw.js"), encoding="utf-8").read().replace("@VERSION@", digest.hexdigest()[:16])
+    files = sorted(n for n in os.listdir(args.site) if os.path.isfile(os.path.join(args.site, n)))
+    sw = sw.replace("@FILES@", json.dumps(["./"] + [f for f in files if f != "sw.js"]))
+    open(os.path.join(args.site, "sw.js"), "w", encoding="utf-8").write(sw)
+
+
+if __name__ == "__main__":
+    main()

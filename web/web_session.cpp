@@ -1,0 +1,189 @@
+// The calculator for the web page: both forms behind one object that the
+// page's script drives with the same gestures the desktop window uses, and
+// whose state it reads back as JSON after each gesture. Boxes cannot block
+// in a browser: they are queued, and the page shows them, in order, once the
+// gesture has run to its end; what the form does after a box does not
+// depend on anything the user does in it, so the outcome is the desktop's.
+#include <emscripten/bind.h>
+
+#include <string>
+#include <vector>
+
+#include "about_lines.h"
+#include "floating_point.h"
+#include "form_input.h"
+#include "maker_details.h"
+#include "tcalc.h"
+#include "tshaping.h"
+
+namespace vorelle {
+namespace {
+
+std::string Json(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          static const char* hex = "0123456789abcdef";
+          out += "\\u00";
+          out += hex[c >> 4];
+          out += hex[c & 15];
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string Utf8(const std::u32string& text) {
+  std::string out;
+  for (char32_t c : text) {
+    if (c < 0x80) out += static_cast<char>(c);
+    else if (c < 0x800) out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    else if (c < 0x10000)
+      out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (c & 0x3F))};
+    else
+      out += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+              static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  return out;
+}
+
+std::u32string Utf32(const std::string& text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+    out += code;
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+}  // namespace
+
+class WebSession : private FormHost {
+ public:
+  explicit WebSession(const std::string& separator)
+      : calc_(*this), shaping_(*this), calc_input_(calc_), shaping_input_(shaping_) {
+    calc_.open_shaping = [this] { shaping_.Open(); };
+    SettingsChanged(separator);
+  }
+
+  bool Press(const std::string& name, int button) {
+    TControl* c = Find(name);
+    return c != nullptr && InputOf(*c).Press(*c, button == 0 ? MouseButton::Primary : MouseButton::Secondary);
+  }
+  void Release(const std::string& name) {
+    if (TControl* c = Find(name)) InputOf(*c).Release(*c);
+  }
+  void TabTo(const std::string& name) {
+    if (TControl* c = Find(name)) InputOf(*c).TabTo(*c);
+  }
+  // {"reaches":…, "consumed":…, "passed":"…"}
+  std::string Key(const std::string& name, int code, const std::string& text, bool ctrl, int letter) {
+    TControl* c = Find(name);
+    if (c == nullptr) return "{}";
+    KeyStroke stroke{static_cast<KeyStroke::Code>(code), Utf32(text), ctrl, static_cast<char32_t>(letter)};
+    if (c->Kind() != ControlKind::Edit) {
+      InputOf(*c).KeyOnControl(stroke);
+      return "{\"reaches\":false,\"consumed\":false,\"passed\":\"\"}";
+    }
+    const FormInput::KeyOutcome out = InputOf(*c).Key(static_cast<TEdit&>(*c), stroke);
+    return std::string("{\"reaches\":") + (out.reaches_filter ? "true" : "false") +
+           ",\"consumed\":" + (out.consumed ? "true" : "false") + ",\"passed\":" + Json(Utf8(out.passed)) + "}";
+  }
+  void TextReplaced(const std::string& name, const std::string& text) {
+    if (TControl* c = Find(name); c != nullptr && c->Kind() == ControlKind::Edit)
+      InputOf(*c).TextReplaced(static_cast<TEdit&>(*c), text);
+  }
+  void FunctionKey(int number) { Active().FunctionKey(number); }
+  void CloseShaping() { shaping_.Close(); }
+  void SettingsChanged(const std::string& separator) {
+    calc_.SettingsChanged(separator);
+    shaping_.SettingsChanged(separator);
+  }
+
+  // Every control of both forms, the focus and the boxes shown since the
+  // last call, as JSON.
+  std::string State() {
+    TForm& active = Active();
+    std::string out = "{\"shaping\":" + std::string(shaping_.IsOpen() ? "true" : "false") +
+                      ",\"focusMoves\":" + std::to_string(active.FocusMoves() + (shaping_.IsOpen() ? 1000000 : 0)) +
+                      ",\"focus\":" + Json(active.Focused() ? active.Focused()->Name() : "") + ",\"controls\":{";
+    bool first = true;
+    for (TForm* form : {static_cast<TForm*>(&calc_), static_cast<TForm*>(&shaping_)}) {
+      for (const TControl* c : form->Controls()) {
+        if (!first) out += ",";
+        first = false;
+        out += Json(c->Name()) + ":{\"t\":" + Json(c->Text()) + ",\"v\":" + (c->Visible() ? "1" : "0") +
+               ",\"e\":" + (c->Enabled() ? "1" : "0");
+        if (c->Kind() == ControlKind::RadioButton || c->Kind() == ControlKind::CheckBox)
+          out += std::string(",\"c\":") + (static_cast<const TCheckable*>(c)->Checked() ? "1" : "0");
+        if (c->Kind() == ControlKind::Edit)
+          out += std::string(",\"s\":") + (static_cast<const TEdit*>(c)->SelectedAll() ? "1" : "0");
+        out += "}";
+      }
+    }
+    out += "},\"boxes\":[";
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+      out += (i ? "," : "") + std::string("{\"kind\":") + Json(boxes_[i].first) + ",\"text\":" + Json(boxes_[i].second) + "}";
+    boxes_.clear();
+    return out + "]}";
+  }
+
+ private:
+  void ShowInformation(const std::string& text) override { boxes_.emplace_back("information", text); }
+  void ShowException(const std::string& text) override { boxes_.emplace_back("exception", text); }
+
+  TForm& Active() { return shaping_.IsOpen() ? static_cast<TForm&>(shaping_) : calc_; }
+  TControl* Find(const std::string& name) {
+    // Only the form that has the keyboard takes gestures: the other is behind a modal window.
+    return Active().FindControl(name);
+  }
+  FormInput& InputOf(const TControl& c) { return calc_.FindControl(c.Name()) == &c ? calc_input_ : shaping_input_; }
+
+  TCalc calc_;
+  TShaping shaping_;
+  FormInput calc_input_, shaping_input_;
+  std::vector<std::pair<std::string, std::string>> boxes_;
+};
+
+std::string AboutLinesJson() {
+  std::string out = "[";
+  bool first = true;
+  for (const std::string& line : AboutLines(web::Maker())) {
+    out += (first ? "" : ",") + Json(line);
+    first = false;
+  }
+  return out + "]";
+}
+
+EMSCRIPTEN_BINDINGS(vorelle) {
+  emscripten::function("setUp", &SetUpFloatingPoint);
+  emscripten::function("aboutLines", &AboutLinesJson);
+  emscripten::class_<WebSession>("WebSession")
+      .constructor<std::string>()
+      .function("press", &WebSession::Press)
+      .function("release", &WebSession::Release)
+      .function("tabTo", &WebSession::TabTo)
+      .function("key", &WebSession::Key)
+      .function("textReplaced", &WebSession::TextReplaced)
+      .function("functionKey", &WebSession::FunctionKey)
+      .function("closeShaping", &WebSession::CloseShaping)
+      .function("settingsChanged", &WebSession::SettingsChanged)
+      .function("state", &WebSession::State);
+}
+
+}  // namespace vorelle
