@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure run test test-sanitize test-aarch64 test-monkey bench fuzz screenshot install package clean
+.PHONY: all deps configure run test test-sanitize test-aarch64 test-monkey web test-web web-serve bench fuzz screenshot install package clean
 
 all: configure
 	cmake --build --preset default -j $(JOBS)
@@ -21,7 +21,7 @@ run: all
 	@if [ -x build/bin/vorelle ]; then exec build/bin/vorelle; \
 	 else echo "vorelle: the window is not built yet"; exit 1; fi
 
-test: all test-sanitize test-aarch64 test-monkey
+test: all test-sanitize test-aarch64 test-monkey test-web
 	ctest --preset default -j $(JOBS)
 
 # The core and its tests again, with AddressSanitizer and UBSan.
@@ -43,9 +43,27 @@ test-monkey: deps
 	cmake --build --preset monkey -j $(JOBS)
 	scripts/with-session.sh --wm python3 tests/e2e/monkey_test.py build-monkey/bin/vorelle 60
 
-bench: all
+# The web page in build-web/site/: the core in WebAssembly (GMP and MPFR are
+# built for it once, into build-web/deps/), the page and its files.
+export NODE_PATH := /usr/share/nodejs
+web: deps
+	scripts/build-web-deps.sh
+	@cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# Every scenario file through the WebAssembly runner under node, then the
+# page in headless Chromium.
+test-web: web
+	ctest --preset web -j $(JOBS)
+	/usr/bin/python3 tests/web/page_test.py build-web/site
+
+web-serve: web
+	/usr/bin/python3 scripts/serve-site.py build-web/site 8000
+
+bench: all web
 	build/bin/number-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	scripts/with-session.sh python3 bench/startup.py build/bin/startup-probe build/bin/bare-window build/bin/vorelle
+	/usr/bin/python3 bench/web_bench.py build-web/site
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
@@ -66,8 +84,9 @@ install: all
 package: all
 	cd build && cpack -G DEB
 
-screenshot: all
+screenshot: all web
 	./scripts/screenshot.sh
+	/usr/bin/python3 scripts/web-screenshot.py build-web/site
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-aarch64 build-monkey
+	rm -rf build build-sanitize build-fuzz build-aarch64 build-monkey build-web

@@ -183,9 +183,9 @@ def mode_two(p):
 def about_window(p):
     p.click("ToolButton2")
     check("About is open", True, lambda: p.el("About").get_property("open"))
-    check("About text", True, lambda: "Все размеры указываются в сантиметрах." in p.text("Memo1"))
-    check("mail link", True, lambda: p.el("Label2").get_attribute("href").startswith("mailto:"))
-    p.click("Button1")
+    check("About text", True, lambda: "Все размеры указываются в сантиметрах." in p.text("AboutMemo1"))
+    check("mail link", True, lambda: p.el("AboutLabel2").get_attribute("href").startswith("mailto:"))
+    p.click("AboutButton1")
     check("About closed by OK", False, lambda: p.el("About").get_property("open"))
     p.keys(Keys.F1)
     check("F1 opens About", True, lambda: p.el("About").get_property("open"))
@@ -215,7 +215,8 @@ def phone_layout(driver, url):
       const out = [];
       for (const e of document.querySelectorAll('#Calc input, #Calc button, #Calc output, #Calc .label')) {
         if (!e.offsetParent) continue;
-        const r = e.getBoundingClientRect();
+        const target = e.type === 'radio' || e.type === 'checkbox' ? e.closest('label') : e;
+        const r = target.getBoundingClientRect();
         out.push([e.id || e.textContent, r.left, r.top, r.right, r.bottom,
                   ['INPUT','BUTTON'].includes(e.tagName) ? r.height : 99]);
       }

@@ -11,7 +11,7 @@ const $ = (id) => document.getElementById(id);
 
 // The browser's decimal separator, as the desktop takes the user's locale.
 function decimalSeparator() {
-  const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
+  const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal");
   return part ? part.value : ".";
 }
 
@@ -63,7 +63,10 @@ function sync() {
   }
   const shaping = $("Shaping");
   if (state.shaping && !shaping.open) shaping.showModal();
-  if (!state.shaping && shaping.open) shaping.close();
+  if (!state.shaping && shaping.open) {
+    shaping.close();
+    appliedMoves = -1;
+  }
   for (const box of state.boxes) boxes.push(box);
   if (boxes.length && !$("Box").open) showBox();
   if (!$("Box").open && state.focusMoves !== appliedMoves) {
@@ -92,8 +95,16 @@ function showBox() {
   $("BoxOk").focus();
 }
 
+// A closing dialog gives the focus back to where it was before it opened;
+// that is no move of the user's, and the calculator says where it goes.
+function closeQuietly(dialog) {
+  syncing = true;
+  dialog.close();
+  syncing = false;
+}
+
 function closeBox() {
-  $("Box").close();
+  closeQuietly($("Box"));
   if (boxes.length) return showBox();
   appliedMoves = -1; // the focus goes back where the calculator sent it
   sync();
@@ -192,25 +203,25 @@ for (const name of names) {
 
 // The About window and its two links.
 const about = $("About");
-$("Label1").textContent = `${settings.webAddress}  `;
-$("Label1").href = settings.webAddress;
-$("Label1").target = "_blank";
-$("Label1").rel = "noopener";
-$("Label2").textContent = `E-mail:  ${settings.email}  `;
-$("Label2").href = `mailto:${settings.email}?subject=${encodeURIComponent("Мнение о программе")}`;
-$("Label4").textContent = `  ${settings.payments[0]}  `;
-$("Label5").textContent = `  ${settings.payments[1]}  `;
-$("Memo1").value = JSON.parse(vorelle.aboutLines()).join("\n");
+$("AboutLabel1").textContent = `${settings.webAddress}  `;
+$("AboutLabel1").href = settings.webAddress;
+$("AboutLabel1").target = "_blank";
+$("AboutLabel1").rel = "noopener";
+$("AboutLabel2").textContent = `E-mail:  ${settings.email}  `;
+$("AboutLabel2").href = `mailto:${settings.email}?subject=${encodeURIComponent("Мнение о программе")}`;
+$("AboutLabel4").textContent = `  ${settings.payments[0]}  `;
+$("AboutLabel5").textContent = `  ${settings.payments[1]}  `;
+$("AboutMemo1").value = JSON.parse(vorelle.aboutLines()).join("\n");
 $("MakerLine").textContent = settings.makerLine;
 document.title = settings.title;
 function openAbout() {
   if (about.open || $("Shaping").open || $("Box").open) return;
   about.showModal();
-  $("Button1").focus();
+  $("AboutButton1").focus();
 }
 $("ToolButton2").addEventListener("click", openAbout);
 $("ToolButton2").addEventListener("pointerdown", (event) => event.preventDefault());
-about.querySelector("#Button1").addEventListener("click", () => about.close());
+$("AboutButton1").addEventListener("click", () => closeQuietly(about));
 about.addEventListener("close", () => { appliedMoves = -1; sync(); });
 
 $("Shaping").addEventListener("cancel", (event) => {
@@ -246,5 +257,6 @@ window.addEventListener("languagechange", () => {
 });
 
 sync();
+document.body.dataset.readyAt = String(performance.now());
 document.body.dataset.ready = "true";
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

@@ -22,6 +22,15 @@ def esc(text):
     return html.escape(text, quote=True)
 
 
+def reading_order(widgets):
+    """Children as a reader meets them, row by row: the phone's one column
+    keeps the order of the desktop's form."""
+    def key(w):
+        g = prop(w, "geometry") or (0, 0, 0, 0)
+        return (g[1] // 12, g[0])
+    return sorted(widgets, key=key)
+
+
 def prop(widget, name):
     for p in widget.findall("property"):
         if p.get("name") == name:
@@ -42,6 +51,7 @@ class Page:
         self.tabstops = tabstops
         self.texts = set()
         self.css = []  # the geometry and fonts, as rules by id: no inline styles
+        self.prefix = ""  # the About form's names repeat the main form's: its ids get one
 
     def style(self, w, font):
         g = prop(w, "geometry")
@@ -65,13 +75,13 @@ class Page:
         return ""
 
     def widget(self, w, font, radio_group):
-        cls, name = w.get("class"), w.get("name")
+        cls, name = w.get("class"), self.prefix + w.get("name")
         style, font = self.style(w, font)
         text = prop(w, "text") or prop(w, "title") or ""
         self.texts.add(text)
         acc = prop(w, "accessibleName")
         aria = f' aria-label="{esc(acc)}"' if acc else ""
-        kids = lambda group=radio_group: "".join(self.widget(c, font, group) for c in w.findall("widget"))
+        kids = lambda group=radio_group: "".join(self.widget(c, font, group) for c in reading_order(w.findall("widget")))
         box_id = name + "-box" if cls in ("QRadioButton", "QCheckBox") else name
         if style:
             self.css.append(f"#{box_id}{{{style}}}")
@@ -108,7 +118,7 @@ class Page:
                         f'aria-label="{esc(label)}"{at}>{esc(text)}</output>')
             if prop(w, "role") == "link":
                 return f'<a id="{name}" class="label link" href="#"{at}>{esc(text)}</a>'
-            buddy = prop(w, "buddy")
+            buddy = prop(w, "buddy") and self.prefix + prop(w, "buddy")
             tag = f'label for="{buddy}"' if buddy else "span"
             return f'<{tag} id="{name}" class="label"{at}>{esc(text)}</{tag.split()[0]}>'
         if cls == "QPlainTextEdit":
@@ -122,23 +132,24 @@ class Page:
                 f'aria-controls="{p.get("name")}">{esc(p.find("attribute/string").text)}</button>'
                 for p in pages)
             body = "".join(f'<div role="tabpanel" id="{p.get("name")}" class="panel">'
-                           f'{"".join(self.widget(c, font, p.get("name")) for c in p.findall("widget"))}</div>'
+                           f'{"".join(self.widget(c, font, p.get("name")) for c in reading_order(p.findall("widget")))}</div>'
                            for p in pages)
             return f'<div id="{name}" class="tabs"{at}><div role="tablist" class="tablist">{tabs}</div>{body}</div>'
         if cls == "QWidget":
             return f'<div id="{name}" class="frame"{at}>{kids()}</div>'
         raise SystemExit(f"build_site: no rule for {cls} {name}")
 
-    def form(self, path, tag, extra=""):
+    def form(self, path, tag, prefix=""):
         root = ET.parse(path).getroot()
         w = root.find("widget")
-        self.tabstops = [t.text for t in root.findall("tabstops/tabstop")]
+        self.prefix = prefix
+        self.tabstops = [prefix + t.text for t in root.findall("tabstops/tabstop")]
         style, font = self.style(w, (11, False))
         self.css.append(f"#{w.get('name')}{{{style}}}")
-        body = "".join(self.widget(c, font, w.get("name")) for c in w.findall("widget"))
+        body = "".join(self.widget(c, font, w.get("name")) for c in reading_order(w.findall("widget")))
         title = prop(w, "windowTitle") or ""
         self.texts.add(title)
-        return f'<{tag} id="{w.get("name")}" class="form" aria-label="{esc(title)}"{extra}>{body}</{tag}>', title
+        return f'<{tag} id="{w.get("name")}" class="form" aria-label="{esc(title)}">{body}</{tag}>', title
 
 
 def subset_fonts(site, texts):
@@ -173,7 +184,7 @@ def main():
     os.makedirs(args.site, exist_ok=True)
     page = Page([])
     calc, _ = page.form(os.path.join(args.resources, "calc.ui"), "main")
-    about, _ = page.form(os.path.join(args.resources, "about.ui"), "dialog")
+    about, _ = page.form(os.path.join(args.resources, "about.ui"), "dialog", prefix="About")
     shaping, _ = page.form(os.path.join(args.resources, "shaping.ui"), "dialog")
     settings = {"title": args.title, "makerLine": args.maker_line, "email": args.email,
                 "webAddress": args.web_address, "payments": args.payment}
