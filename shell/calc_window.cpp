@@ -20,7 +20,7 @@
 namespace vorelle {
 
 CalcWindow::CalcWindow(BoxPresenter& boxes, ShellHandOff& hand_off, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::Calc>()), boxes_(boxes), calc_(*this), hand_off_(hand_off) {
+    : QWidget(parent), ui_(std::make_unique<Ui::Calc>()), boxes_(boxes), host_(boxes), calc_(host_), hand_off_(hand_off) {
   ui_->setupUi(this);
   ApplyFormStyle(this);
   // A fixed dialog frame with the system menu and the close box only.
@@ -36,6 +36,7 @@ CalcWindow::CalcWindow(BoxPresenter& boxes, ShellHandOff& hand_off, QWidget* par
   connect(ui_->ToolButton2, &QToolButton::clicked, this, &CalcWindow::ToolButton2Click);
 
   binding_ = new FormBinding(calc_, *this);
+  host_.Attach(*binding_);
   calc_.open_shaping = [this] { OpenShaping(); };
   // The tool bar by keyboard: F1 for the About window, F2 for shaping.
   auto* about_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -47,7 +48,6 @@ CalcWindow::CalcWindow(BoxPresenter& boxes, ShellHandOff& hand_off, QWidget* par
   });
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(CentreOnScreen(screen->size(), frameGeometry().size()));
-  ReadDecimalSeparator();
   Sync();
 }
 
@@ -63,28 +63,6 @@ void CalcWindow::ToolButton2Click() {
 void CalcWindow::OpenShaping() {
   if (!shaping_) shaping_ = std::make_unique<ShapingWindow>(boxes_, this);
   shaping_->ShowCentredOn(*this);
-}
-
-void CalcWindow::ShowInformation(const std::string& text) {
-  binding_->BeforeBox();
-  boxes_.Information(QString::fromStdString(text));
-  binding_->AfterBox();
-}
-
-void CalcWindow::ShowException(const std::string& text) {
-  binding_->BeforeBox();
-  boxes_.Error(QString::fromStdString(text));
-  binding_->AfterBox();
-}
-
-void CalcWindow::ReadDecimalSeparator() { calc_.SettingsChanged(QLocale().decimalPoint().toStdString()); }
-
-void CalcWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) {
-    ReadDecimalSeparator();
-    Sync();
-  }
-  QWidget::changeEvent(event);
 }
 
 }  // namespace vorelle

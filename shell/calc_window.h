@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "form_host.h"
+#include "form_binding.h"
 #include "tcalc.h"
 
 namespace Ui {
@@ -16,12 +16,11 @@ class Calc;
 namespace vorelle {
 
 class BoxPresenter;
-class FormBinding;
 class ShapingWindow;
 class ShellHandOff;
 class TAbout;
 
-class CalcWindow : public QWidget, private FormHost {
+class CalcWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -40,16 +39,11 @@ class CalcWindow : public QWidget, private FormHost {
   void OpenShaping();
   ShapingWindow* Shaping() { return shaping_.get(); }
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
-  void ShowInformation(const std::string& text) override;
-  void ShowException(const std::string& text) override;
-  void ReadDecimalSeparator();
 
   std::unique_ptr<Ui::Calc> ui_;
   BoxPresenter& boxes_;
+  BoundBoxes host_;  // made before the form, which shows its boxes through it
   TCalc calc_;
   FormBinding* binding_ = nullptr;  // owned by this window as its QObject child
   ShellHandOff& hand_off_;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "accessibility.h"
+#include "message_boxes.h"
 #include "qt_key_stroke.h"
 
 namespace vorelle {
@@ -56,7 +58,21 @@ QMenu* FieldContextMenu(QLineEdit& edit) {
   return menu;
 }
 
+void BoundBoxes::ShowInformation(const std::string& text) {
+  if (binding_) binding_->BeforeBox();
+  boxes_.Information(QString::fromStdString(text));
+  if (binding_) binding_->AfterBox();
+}
+
+void BoundBoxes::ShowException(const std::string& text) {
+  if (binding_) binding_->BeforeBox();
+  boxes_.Error(QString::fromStdString(text));
+  if (binding_) binding_->AfterBox();
+}
+
 FormBinding::FormBinding(TForm& form, QWidget& root) : QObject(&root), form_(form), root_(root), input_(form) {
+  root.installEventFilter(this);
+  ReadDecimalSeparator();
   for (TControl* control : form_.Controls()) {
     if (control->Kind() == ControlKind::PageTab || control->Kind() == ControlKind::Panel) continue;
     auto* widget = root_.findChild<QWidget*>(Q(control->Name()));
@@ -126,7 +142,14 @@ void FormBinding::AfterBox() {
   });
 }
 
+void FormBinding::ReadDecimalSeparator() { form_.SettingsChanged(QLocale().decimalPoint().toStdString()); }
+
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &root_ && event->type() == QEvent::LocaleChange) {
+    ReadDecimalSeparator();
+    Sync();
+    return false;
+  }
   TControl* control = ControlOf(watched);
   if (control == nullptr) return QObject::eventFilter(watched, event);
   switch (event->type()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form.h"
+#include "form_host.h"
 #include "form_input.h"
 
 class QFocusEvent;
@@ -18,6 +19,24 @@ class QWidget;
 
 namespace vorelle {
 
+class BoxPresenter;
+class FormBinding;
+
+// The boxes of a bound form: before a box the widgets show the state it
+// speaks of, after it the accessibility bus hears where the focus is.
+class BoundBoxes : public FormHost {
+ public:
+  explicit BoundBoxes(BoxPresenter& boxes) : boxes_(boxes) {}
+  // The binding, once the window has made it (the form is made first).
+  void Attach(FormBinding& binding) { binding_ = &binding; }
+  void ShowInformation(const std::string& text) override;
+  void ShowException(const std::string& text) override;
+
+ private:
+  BoxPresenter& boxes_;
+  FormBinding* binding_ = nullptr;
+};
+
 // A field's context menu: the standard one, showing the hints only of the
 // keys that work in a field. The caller owns it.
 QMenu* FieldContextMenu(QLineEdit& edit);
@@ -27,6 +46,8 @@ class FormBinding : public QObject {
 
  public:
   // Every control of the form must have a widget of its name under root.
+  // The form takes the user's decimal separator now and whenever the
+  // locale changes.
   FormBinding(TForm& form, QWidget& root);
 
   // Brings every widget in line with the form: texts, captions, checks,
@@ -52,6 +73,7 @@ class FormBinding : public QObject {
 
   bool KeyPressed(TEdit& field, QLineEdit& edit, const QKeyEvent& event);
   void FocusArrived(const Bound& bound, const QFocusEvent& event);
+  void ReadDecimalSeparator();
   void Clicked(TControl& control);
 
   TForm& form_;

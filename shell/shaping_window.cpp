@@ -12,7 +12,7 @@
 namespace vorelle {
 
 ShapingWindow::ShapingWindow(BoxPresenter& boxes, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::Shaping>()), boxes_(boxes), shaping_(*this) {
+    : QDialog(parent), ui_(std::make_unique<Ui::Shaping>()), boxes_(boxes), host_(boxes), shaping_(host_) {
   ui_->setupUi(this);
   ApplyFormStyle(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -22,6 +22,7 @@ ShapingWindow::ShapingWindow(BoxPresenter& boxes, QWidget* parent)
   setModal(true);
 
   binding_ = new FormBinding(shaping_, *this);
+  host_.Attach(*binding_);
   // A page's tab is a gesture on the form like any click.
   TPageTab* const tabs[] = {&shaping_.RowPage, &shaping_.SlopePage, &shaping_.SwitchPage};
   for (int i = 0; i < 3; ++i) ui_->Pages->setTabText(i, QString::fromStdString(tabs[i]->Text()));
@@ -37,7 +38,6 @@ ShapingWindow::ShapingWindow(BoxPresenter& boxes, QWidget* parent)
   shaping_.on_close = [this] {
     if (isVisible()) reject();
   };
-  ReadDecimalSeparator();
 }
 
 ShapingWindow::~ShapingWindow() = default;
@@ -62,28 +62,6 @@ void ShapingWindow::ShowCentredOn(const QWidget& owner) {
   shaping_.Open();
   Sync();
   exec();
-}
-
-void ShapingWindow::ShowInformation(const std::string& text) {
-  binding_->BeforeBox();
-  boxes_.Information(QString::fromStdString(text));
-  binding_->AfterBox();
-}
-
-void ShapingWindow::ShowException(const std::string& text) {
-  binding_->BeforeBox();
-  boxes_.Error(QString::fromStdString(text));
-  binding_->AfterBox();
-}
-
-void ShapingWindow::ReadDecimalSeparator() { shaping_.SettingsChanged(QLocale().decimalPoint().toStdString()); }
-
-void ShapingWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) {
-    ReadDecimalSeparator();
-    Sync();
-  }
-  QDialog::changeEvent(event);
 }
 
 }  // namespace vorelle

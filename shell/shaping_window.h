@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "form_host.h"
+#include "form_binding.h"
 #include "tshaping.h"
 
 namespace Ui {
@@ -16,9 +16,8 @@ class Shaping;
 namespace vorelle {
 
 class BoxPresenter;
-class FormBinding;
 
-class ShapingWindow : public QDialog, private FormHost {
+class ShapingWindow : public QDialog {
   Q_OBJECT
 
  public:
@@ -31,16 +30,11 @@ class ShapingWindow : public QDialog, private FormHost {
   void ShowCentredOn(const QWidget& owner);
   void Sync();
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
-  void ShowInformation(const std::string& text) override;
-  void ShowException(const std::string& text) override;
-  void ReadDecimalSeparator();
 
   std::unique_ptr<Ui::Shaping> ui_;
   BoxPresenter& boxes_;
+  BoundBoxes host_;  // made before the form, which shows its boxes through it
   TShaping shaping_;
   FormBinding* binding_ = nullptr;  // a QObject child of this window
 };
