@@ -2,6 +2,7 @@
 // creates the main window and runs the event loop.
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,11 +34,12 @@ int main(int /*argc*/, char** argv) {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(vorelle::settings::kAppId));
   try {
     vorelle::SetUpLook();
-    vorelle::UseRussianStandardTexts(app);
     vorelle::DesktopHandOff hand_off;
     vorelle::CalcWindow calc(boxes, hand_off);
     boxes.SetOwner(&calc);
     calc.show();
+    // Qt's own texts are first needed by a menu, after the window is up.
+    QTimer::singleShot(0, &app, [&app] { vorelle::UseRussianStandardTexts(app); });
     return QApplication::exec();
   } catch (...) {
     boxes.Error(QString::fromStdString(vorelle::ExceptionBoxTextOf(std::current_exception())));

@@ -42,7 +42,7 @@ class InspectedBoxes : public MessageBoxPresenter {
   QWidget* parent = nullptr;
   QRect geometry;
   bool has_icon = false;
-  QString label_text, accessible_text;
+  QString label_text, accessible_text, ok_text;
 
  private:
   void Inspect() {
@@ -55,6 +55,7 @@ class InspectedBoxes : public MessageBoxPresenter {
       has_icon = !box->windowIcon().isNull();
       auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
       label_text = label->text();
+      ok_text = box->button(QMessageBox::Ok)->text();
       accessible_text = label->accessibleName();
       box->button(QMessageBox::Ok)->click();
     });
@@ -107,6 +108,7 @@ class DesktopTest : public QObject {
     QTest::mouseClick(Child(*window_, "Button1"), Qt::LeftButton);
     QCOMPARE(boxes_.seen.size(), 1);
     QCOMPARE(boxes_.parent, window_.get());
+    QCOMPARE(boxes_.ok_text, QStringLiteral("OK"));  // the boxes keep their own button text
     QVERIFY(boxes_.has_icon);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(boxes_.geometry.width() <= screen.width(), qPrintable(QString::number(boxes_.geometry.width())));
