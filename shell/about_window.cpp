@@ -60,10 +60,10 @@ void TAbout::showEvent(QShowEvent* event) {
 
 void TAbout::Button1Click() { accept(); }
 
-void TAbout::Label1Click() { hand_off_.Execute(QStringLiteral("open"), ui_->Label1->text()); }
+void TAbout::Label1Click() { hand_off_.Execute(ui_->Label1->text()); }
 
 void TAbout::Label2Click() {
-  hand_off_.Execute(QString(), QStringLiteral("mailto:") + QString::fromUtf8(settings::kEmail) +
+  hand_off_.Execute(QStringLiteral("mailto:") + QString::fromUtf8(settings::kEmail) +
                                    QStringLiteral("?subject=Мнение о программе"));
 }
 

@@ -5,7 +5,7 @@
 
 namespace vorelle {
 
-void DesktopHandOff::Execute(const QString& /*operation*/, const QString& text) {
+void DesktopHandOff::Execute(const QString& text) {
   const QUrl url = QUrl::fromUserInput(text.trimmed());
   if (url.isValid()) QDesktopServices::openUrl(url);
 }

@@ -10,9 +10,8 @@ namespace vorelle {
 class ShellHandOff {
  public:
   virtual ~ShellHandOff() = default;
-  // operation is "open" or empty for the default; text is a web address or
-  // a mailto: link exactly as the window holds it.
-  virtual void Execute(const QString& operation, const QString& text) = 0;
+  // text is a web address or a mailto: link exactly as the window holds it.
+  virtual void Execute(const QString& text) = 0;
 };
 
 // Opens the text with the desktop's URL handler: no shell, no command line
@@ -20,7 +19,7 @@ class ShellHandOff {
 // must encode is encoded.
 class DesktopHandOff : public ShellHandOff {
  public:
-  void Execute(const QString& operation, const QString& text) override;
+  void Execute(const QString& text) override;
 };
 
 }  // namespace vorelle

@@ -22,7 +22,7 @@ namespace {
 
 class RecordingHandOff : public ShellHandOff {
  public:
-  void Execute(const QString& operation, const QString& text) override { calls << operation + "|" + text; }
+  void Execute(const QString& text) override { calls << text; }
   QStringList calls;
 };
 
@@ -165,8 +165,8 @@ class AboutWindowTest : public QObject {
     });
     QVERIFY(still_shown);
     QCOMPARE(hand_off_.calls,
-             (QStringList{"open|" + QString::fromUtf8(settings::kWebAddress) + "  ",
-                          "|mailto:" + QString::fromUtf8(settings::kEmail) +
+             (QStringList{QString::fromUtf8(settings::kWebAddress) + "  ",
+                          "mailto:" + QString::fromUtf8(settings::kEmail) +
                               QStringLiteral("?subject=Мнение о программе")}));
   }
 
@@ -180,8 +180,8 @@ class AboutWindowTest : public QObject {
       QTest::keyClick(W("Label2"), Qt::Key_Space);
     });
     QCOMPARE(hand_off_.calls.size(), 2);
-    QVERIFY(hand_off_.calls[0].startsWith(QStringLiteral("open|")));
-    QVERIFY(hand_off_.calls[1].startsWith(QStringLiteral("|mailto:")));
+    QVERIFY(hand_off_.calls[0].startsWith(QString::fromUtf8(settings::kWebAddress)));
+    QVERIFY(hand_off_.calls[1].startsWith(QStringLiteral("mailto:")));
   }
 };
 

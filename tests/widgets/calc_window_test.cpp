@@ -30,7 +30,7 @@ namespace {
 
 class NoHandOff : public ShellHandOff {
  public:
-  void Execute(const QString&, const QString&) override {}
+  void Execute(const QString&) override {}
 };
 
 class RecordingPresenter : public BoxPresenter {
