@@ -17,15 +17,12 @@ class RecordingHost : public FormHost {
  public:
   void ShowInformation(const std::string& text) override {
     boxes.push_back({Box::Information, text});
-    ++shown;
   }
   void ShowException(const std::string& text) override {
     boxes.push_back({Box::Exception, text});
-    ++shown;
   }
 
   std::deque<Box> boxes;  // not yet looked at
-  long shown = 0;         // every box ever shown
 };
 
 }  // namespace vorelle::testing
