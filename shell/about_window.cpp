@@ -18,10 +18,7 @@ namespace vorelle {
 TAbout::TAbout(ShellHandOff& hand_off, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::About>()), hand_off_(hand_off) {
   ui_->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  setWindowIcon(ProgramIcon());
+  UseFixedDialogFrame(*this);
 
   const QString email = QString::fromUtf8(settings::kEmail);
   ui_->Label1->setText(QString::fromUtf8(settings::kWebAddress) + QStringLiteral("  "));

@@ -23,11 +23,7 @@ CalcWindow::CalcWindow(BoxPresenter& boxes, ShellHandOff& hand_off, QWidget* par
     : QWidget(parent), ui_(std::make_unique<Ui::Calc>()), boxes_(boxes), host_(boxes), calc_(host_), hand_off_(hand_off) {
   ui_->setupUi(this);
   ApplyFormStyle(this);
-  // A fixed dialog frame with the system menu and the close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  setWindowIcon(ProgramIcon());
+  UseFixedDialogFrame(*this);
 
   auto* panel = new QLabel(QString::fromUtf8(settings::kMakerLine), ui_->StatusBar1);
   panel->setAlignment(Qt::AlignCenter);

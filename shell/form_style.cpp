@@ -84,6 +84,13 @@ QIcon ProgramIcon() {
   return QIcon(QPixmap::fromImage(image.copy()));
 }
 
+void UseFixedDialogFrame(QWidget& window) {
+  window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint);
+  window.setFixedSize(window.size());
+  window.setWindowIcon(ProgramIcon());
+}
+
 void UseClassicStyle() { QApplication::setStyle(QStringLiteral("Windows")); }
 
 void RegisterFontSubstitutes() {

@@ -26,6 +26,10 @@ void InitShellResources();
 // The program's icon for the title bar.
 QIcon ProgramIcon();
 
+// The frame every window of the program has: fixed at its form's size, a
+// title with the system menu and the close box only, the program's icon.
+void UseFixedDialogFrame(QWidget& window);
+
 // Reads the dynamic properties fontFamily, fontPixelHeight, fontBold,
 // fontItalic, fontUnderline, textColor and background of the form and every
 // widget in it.

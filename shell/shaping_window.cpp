@@ -15,10 +15,7 @@ ShapingWindow::ShapingWindow(BoxPresenter& boxes, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::Shaping>()), boxes_(boxes), host_(boxes), shaping_(host_) {
   ui_->setupUi(this);
   ApplyFormStyle(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
-  setWindowIcon(ProgramIcon());
+  UseFixedDialogFrame(*this);
   setModal(true);
 
   binding_ = new FormBinding(shaping_, *this);
