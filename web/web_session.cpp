@@ -15,6 +15,7 @@
 #include "maker_details.h"
 #include "tcalc.h"
 #include "tshaping.h"
+#include "utf8.h"
 
 namespace vorelle {
 namespace {
@@ -44,30 +45,14 @@ std::string Json(const std::string& text) {
 
 std::string Utf8(const std::u32string& text) {
   std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) out += static_cast<char>(c);
-    else if (c < 0x800) out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    else if (c < 0x10000)
-      out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-              static_cast<char>(0x80 | (c & 0x3F))};
-    else
-      out += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-              static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-  }
+  for (char32_t c : text) out += EncodeUtf8(c);
   return out;
 }
 
 std::u32string Utf32(const std::string& text) {
   std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
-    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
-      code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-    out += code;
-    i += static_cast<std::size_t>(length);
-  }
+  for (std::size_t i = 0; i < text.size(); i += CharLength(text, i))
+    out += FirstCodePoint(std::string_view(text).substr(i, CharLength(text, i)));
   return out;
 }
 
