@@ -19,6 +19,7 @@ inline constexpr const char* kButton1 = "Вычислить";
 inline constexpr const char* kButton2 = "Преобразовать";
 inline constexpr const char* kButton3 = "Сброс";
 inline constexpr const char* kShapingButton = "Прибавки и убавки";
+inline constexpr const char* kYarnButton = "Расход пряжи";
 
 // The lower frame names the mode.
 inline constexpr const char* kGroupBox5Mode1 = "Расчет длины по связанному образцу";

@@ -29,11 +29,12 @@ TCalc::TCalc(FormHost& host)
       Button1("Button1", c::kButton1),
       Button2("Button2", c::kButton2),
       Button3("Button3", c::kButton3),
-      ShapingButton("ShapingButton", c::kShapingButton) {
+      ShapingButton("ShapingButton", c::kShapingButton),
+      YarnButton("YarnButton", c::kYarnButton) {
   AddControls({&RadioButton1, &RadioButton2, &GroupBox4, &GroupBox5, &Edit1, &Edit2, &Edit3,
                &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12,
                &Label3, &Label5, &Label7, &Label10, &Label11, &Label12, &Label13, &Label14,
-               &Button1, &Button2, &Button3, &ShapingButton});
+               &Button1, &Button2, &Button3, &ShapingButton, &YarnButton});
   for (const FieldRow& row : FieldTable()) (this->*row.field).on_change = [this, &row] { FieldChanged(row); };
 
   MoveFocus(RadioButton1, FocusReason::Program);  // the first control of the tab order
@@ -53,10 +54,16 @@ void TCalc::OnClick(TControl& control) {
   else if (&control == &RadioButton1) Check(RadioButton1);
   else if (&control == &RadioButton2) Check(RadioButton2);
   else if (&control == &ShapingButton) OnFunctionKey(2);
+  else if (&control == &YarnButton) OnFunctionKey(3);
 }
 
+// The main window's keys for the windows over it: F1 About, F2 shaping,
+// F3 yarn. The other windows have none.
 void TCalc::OnFunctionKey(int number) {
-  if (number == 2 && open_shaping) open_shaping();
+  if (!open_window) return;
+  if (number == 1) open_window(WindowId::About);
+  else if (number == 2) open_window(WindowId::Shaping);
+  else if (number == 3) open_window(WindowId::Yarn);
 }
 
 void TCalc::Check(TRadioButton& button) {

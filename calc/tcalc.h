@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "calc_values.h"
+#include "dialog_form.h"
 #include "form.h"
 
 namespace vorelle {
@@ -26,8 +27,8 @@ class TCalc : public TForm {
 
   Mode CurrentMode() const { return mode_; }
 
-  // Opens the shaping window: set by whoever shows it.
-  std::function<void()> open_shaping;
+  // Opens a window over this one: set by the session that holds them.
+  std::function<void(WindowId)> open_window;
 
   // Controls, declared parents first. What each field holds is in the field
   // table of form_tables.cpp.
@@ -37,6 +38,7 @@ class TCalc : public TForm {
   TLabel Label3, Label5, Label7, Label10, Label11, Label12, Label13, Label14;
   TButton Button1, Button2, Button3;
   TToolButton ShapingButton;  // on the tool bar, also F2
+  TToolButton YarnButton;     // on the tool bar, also F3
 
   CalcValues values;
 

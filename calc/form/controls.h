@@ -77,11 +77,15 @@ class TToolButton : public TControl {
       : TControl(std::move(name), ControlKind::ToolButton, std::move(caption), parent) {}
 };
 
-// The tab of a page; a click shows its page.
+// The tab of a page; a click shows its page, the panel it names.
 class TPageTab : public TControl {
  public:
-  TPageTab(std::string name, std::string caption, TControl* parent = nullptr)
-      : TControl(std::move(name), ControlKind::PageTab, std::move(caption), parent) {}
+  TPageTab(std::string name, std::string caption, TControl* parent, const TControl& page)
+      : TControl(std::move(name), ControlKind::PageTab, std::move(caption), parent), page_(page) {}
+  const TControl& Page() const { return page_; }
+
+ private:
+  const TControl& page_;
 };
 
 // A radio button or a check box: a caption and a checked state.

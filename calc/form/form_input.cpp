@@ -28,14 +28,24 @@ FormInput::KeyOutcome FormInput::Key(TEdit& field, const KeyStroke& stroke) {
 }
 
 bool FormInput::FunctionKey(const KeyStroke& stroke) {
-  if (stroke.code != KeyStroke::F1 && stroke.code != KeyStroke::F2) return false;
-  form_.FunctionKey(stroke.code == KeyStroke::F1 ? 1 : 2);
-  return true;
+  switch (stroke.code) {
+    case KeyStroke::F1: form_.FunctionKey(1); return true;
+    case KeyStroke::F2: form_.FunctionKey(2); return true;
+    case KeyStroke::F3: form_.FunctionKey(3); return true;
+    default: return false;
+  }
 }
 
-void FormInput::KeyOnControl(const KeyStroke& stroke) {
-  if (FunctionKey(stroke)) return;
-  if (stroke.code == KeyStroke::Escape) form_.EscapePressed();
+bool FormInput::KeyOnControl(TControl& control, const KeyStroke& stroke) {
+  if (FunctionKey(stroke)) return true;
+  if (stroke.code == KeyStroke::Escape) {
+    form_.EscapePressed();
+    return true;
+  }
+  const bool presses = stroke.code == KeyStroke::Enter || (stroke.code == KeyStroke::Text && stroke.text == U" ");
+  if (control.Kind() != ControlKind::Button || !presses || stroke.ctrl) return false;
+  Release(control);
+  return true;
 }
 
 bool FormInput::Press(TControl& control, MouseButton button) {

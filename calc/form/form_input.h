@@ -9,6 +9,8 @@
 //   - Every character a key types goes through the field's key filter before
 //     the field inserts it.
 //   - A text replaced as a whole (paste, a deletion) runs the change event.
+//   - Enter and Space on a focused push button click it; no button is a
+//     default button that Enter in a field would click.
 #pragma once
 
 #include <string>
@@ -37,8 +39,10 @@ class FormInput {
   // form; true when the key was one of them.
   bool FunctionKey(const KeyStroke& stroke);
   // A key pressed on a control that is not a field (a button, a radio
-  // button): the function keys and Escape reach the form.
-  void KeyOnControl(const KeyStroke& stroke);
+  // button): the function keys and Escape reach the form, Enter and Space
+  // click a push button. True when the key did something: the widget must
+  // not act on it as well.
+  bool KeyOnControl(TControl& control, const KeyStroke& stroke);
 
   // A mouse press on a control. Returns false when the press must go no
   // further: a box showed, or the button does not press this control.

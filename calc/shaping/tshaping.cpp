@@ -1,6 +1,7 @@
 #include "tshaping.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "field_reading.h"
 #include "pattern_switch.h"
@@ -16,15 +17,15 @@ constexpr char32_t kEscape = 27;
 }  // namespace
 
 TShaping::TShaping(FormHost& host)
-    : TForm(host),
+    : TDialogForm(host),
       Shaping("Shaping"),
       ShapeFlat("ShapeFlat", "Поворотными рядами", true, &Shaping),
       ShapeRound("ShapeRound", "По кругу", false, &Shaping),
       ShapeEdges("ShapeEdges", &Shaping, "1"),
       ShapingClose("ShapingClose", "Закрыть", &Shaping),
-      RowPage("RowPage", "В одном ряду", &Shaping),
-      SlopePage("SlopePage", "Скосы", &Shaping),
-      SwitchPage("SwitchPage", "Смена узора", &Shaping),
+      RowPage("RowPage", "В одном ряду", &Shaping, RowPanel),
+      SlopePage("SlopePage", "Скосы", &Shaping, SlopePanel),
+      SwitchPage("SwitchPage", "Смена узора", &Shaping, SwitchPanel),
       RowPanel("RowPanel", &Shaping),
       SlopePanel("SlopePanel", &Shaping),
       SwitchPanel("SwitchPanel", &Shaping),
@@ -104,7 +105,7 @@ TShaping::Page* TShaping::PageOf(const TControl& control) {
 const TShaping::FieldInfo& TShaping::InfoOf(const TEdit& field) const {
   for (const FieldInfo& info : fields_)
     if (info.field == &field) return info;
-  return fields_.front();
+  throw std::logic_error("TShaping: no field " + field.Name());
 }
 
 void TShaping::OnKeyPress(TEdit& field, char32_t& key) {

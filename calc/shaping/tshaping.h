@@ -8,22 +8,20 @@
 #include <optional>
 #include <vector>
 
-#include "form.h"
+#include "dialog_form.h"
 #include "shaping_result.h"
 
 namespace vorelle {
 
-class TShaping : public TForm {
+class TShaping : public TDialogForm {
  public:
   explicit TShaping(FormHost& host);
 
   // Shows the window: the focus goes to the first field of the current page.
-  void Open();
+  void Open() override;
   // Hides it (ShapingClose, Escape, the close box); everything typed stays.
-  void Close();
-  bool IsOpen() const { return Shaping.Shown(); }
-  // Told when the core closes the window, so that a shell hides its dialog.
-  std::function<void()> on_close;
+  void Close() override;
+  bool IsOpen() const override { return Shaping.Shown(); }
 
   // The window itself, the parent of everything in it.
   TPanel Shaping;

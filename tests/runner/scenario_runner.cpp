@@ -123,11 +123,7 @@ void ScenarioRunner::RunLine(std::string_view line) {
 // The control a statement names; acting on it needs it visible, enabled,
 // and not behind a modal window.
 TControl* ScenarioRunner::Control(const Token& token, bool acted_on) {
-  TControl* control = nullptr;
-  if (!token.quoted) {
-    control = fresh_->calc.FindControl(token.value);
-    if (control == nullptr) control = fresh_->shaping.FindControl(token.value);
-  }
+  TControl* control = token.quoted ? nullptr : fresh_->session.FindAnywhere(token.value);
   if (control == nullptr || control->Kind() == ControlKind::Panel) {
     Unreadable("no control " + token.value);
     return nullptr;
@@ -141,8 +137,8 @@ TControl* ScenarioRunner::Control(const Token& token, bool acted_on) {
     Fail(control->Name() + " is not enabled");
     return nullptr;
   }
-  if (fresh_->shaping.IsOpen() && fresh_->calc.FindControl(control->Name()) == control) {
-    Fail(control->Name() + " is behind the shaping window");
+  if (fresh_->session.Find(control->Name()) != control) {
+    Fail(control->Name() + " is behind a modal window");
     return nullptr;
   }
   return control;
@@ -157,8 +153,7 @@ void ScenarioRunner::Action(const std::vector<Token>& t) {
   if (verb == "separator") {
     if (!Words(t, {false, true})) return Unreadable("separator takes one text");
     FlushBoxes();
-    fresh_->calc.SettingsChanged(t[1].value);
-    fresh_->shaping.SettingsChanged(t[1].value);
+    fresh_->session.SettingsChanged(t[1].value);
     return;
   }
   const bool takes_text = verb == "set" || verb == "type";
@@ -177,7 +172,7 @@ void ScenarioRunner::Action(const std::vector<Token>& t) {
   FlushBoxes();
   TControl* control = Control(t[1], true);
   if (control == nullptr) return;
-  auto& user = fresh_->calc.FindControl(control->Name()) == control ? fresh_->calc_user : fresh_->shaping_user;
+  auto& user = fresh_->user;
   if (takes_text && control->Kind() != ControlKind::Edit)
     return Fail(verb + " needs a field, not " + control->Name());
   if ((verb == "focus" || verb == "click" || verb == "key") && !control->TakesFocus())
@@ -190,7 +185,7 @@ void ScenarioRunner::Action(const std::vector<Token>& t) {
 }
 
 void ScenarioRunner::Expect(const std::vector<Token>& t) {
-  TCalc& calc = fresh_->calc;
+  TCalc& calc = fresh_->session.calc;
   auto& boxes = fresh_->host.boxes;
   if (t.size() < 2) return Unreadable("expect what?");
   const std::string& what = t[1].value;
@@ -210,7 +205,8 @@ void ScenarioRunner::Expect(const std::vector<Token>& t) {
     if (!Words(t, {false, false, false})) return Unreadable("expect focus takes a control");
     TControl* control = Control(t[2], false);
     if (control == nullptr) return;
-    const TControl* focused = fresh_->Active().Focused();
+    const TForm* active = fresh_->session.Active();
+    const TControl* focused = active ? active->Focused() : nullptr;
     if (focused != control)
       return Fail("expected the focus on " + control->Name() + ", found it on " +
                   (focused ? focused->Name() : std::string("nothing")));
@@ -262,7 +258,7 @@ void ScenarioRunner::ExpectNumber(const std::vector<Token>& t) {
       return Unreadable("expect format takes a number, a precision, decimals and a text");
     auto value = testing::ParseExtendedLiteral(t[2].value);
     if (!value) return Unreadable("not an extended value: " + t[2].value);
-    const std::string found = FormatFixed(*value, static_cast<int>(p), static_cast<int>(d), fresh_->calc.Format());
+    const std::string found = FormatFixed(*value, static_cast<int>(p), static_cast<int>(d), fresh_->session.calc.Format());
     if (found != t[5].value)
       return Fail("expected format " + t[2].value + " " + t[3].value + " " + t[4].value + " " +
                   Quote(t[5].value) + ", found " + Quote(found));
@@ -277,7 +273,7 @@ void ScenarioRunner::ExpectNumber(const std::vector<Token>& t) {
     if (wanted != "invalid" && !testing::ParseExtendedLiteral(wanted))
       return Unreadable("not an extended value: " + wanted);
     try {
-      found = testing::HexBits(ParseNumber(text, fresh_->calc.Format()));
+      found = testing::HexBits(ParseNumber(text, fresh_->session.calc.Format()));
     } catch (const EConvertError&) {
       found = "invalid";
     }
@@ -296,7 +292,7 @@ void ScenarioRunner::ExpectNumber(const std::vector<Token>& t) {
     if (!bits) return Unreadable("not 8 hex digits: " + wanted);
   }
   try {
-    found = testing::HexBits(Single::Store(ParseNumber(text, fresh_->calc.Format())));
+    found = testing::HexBits(Single::Store(ParseNumber(text, fresh_->session.calc.Format())));
   } catch (const EConvertError&) {
     found = "invalid";
   } catch (const EOverflow&) {

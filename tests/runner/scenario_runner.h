@@ -11,9 +11,8 @@
 
 #include "recording_host.h"
 #include "scenario_line.h"
+#include "session.h"
 #include "simulated_user.h"
-#include "tcalc.h"
-#include "tshaping.h"
 
 namespace vorelle::scenario {
 
@@ -29,16 +28,11 @@ class ScenarioRunner {
   long failed() const { return failed_; }
 
  private:
-  // The main form and its modal shaping window, as after start-up.
+  // The program as after start-up: the main form, no window over it.
   struct Fresh {
-    Fresh() { calc.open_shaping = [this] { shaping.Open(); }; }
     testing::RecordingHost host;
-    TCalc calc{host};
-    TShaping shaping{host};
-    testing::SimulatedUser calc_user{calc};
-    testing::SimulatedUser shaping_user{shaping};
-    // The form that has the keyboard: the shaping window while it is open.
-    TForm& Active() { return shaping.IsOpen() ? static_cast<TForm&>(shaping) : calc; }
+    Session session{host};
+    testing::SimulatedUser user{session};
   };
 
   void Reset(const std::string& section);

@@ -11,7 +11,9 @@ bool ParseKeyName(std::string_view name, KeyStroke& key) {
       {"Enter", KeyStroke::Of(KeyStroke::Enter)},
       {"Backspace", KeyStroke::Of(KeyStroke::Backspace)},
       {"Escape", KeyStroke::Of(KeyStroke::Escape)},
+      {"Space", KeyStroke::Typed(U" ")},
       {"F2", KeyStroke::Of(KeyStroke::F2)},
+      {"F3", KeyStroke::Of(KeyStroke::F3)},
       {"ctrl+C", KeyStroke::CtrlLetter(U'C')},
       {"ctrl+V", KeyStroke::CtrlLetter(U'V')},
       {"ctrl+X", KeyStroke::CtrlLetter(U'X')},
@@ -26,42 +28,45 @@ bool ParseKeyName(std::string_view name, KeyStroke& key) {
   return false;
 }
 
-void SimulatedUser::Paste(TEdit& field, const std::string& text) { input_.TextReplaced(field, text); }
+void SimulatedUser::Paste(TEdit& field, const std::string& text) { session_.InputOf(field).TextReplaced(field, text); }
 
 // The key through the field's filter; what passes is typed at the end.
-void SimulatedUser::Deliver(TEdit& field, const KeyStroke& key) {
-  const FormInput::KeyOutcome outcome = input_.Key(field, key);
-  if (!outcome.passed.empty()) input_.InsertTyped(field, outcome.passed);
+void SimulatedUser::Deliver(FormInput& input, TEdit& field, const KeyStroke& key) {
+  const FormInput::KeyOutcome outcome = input.Key(field, key);
+  if (!outcome.passed.empty()) input.InsertTyped(field, outcome.passed);
 }
 
 void SimulatedUser::Type(TEdit& field, std::string_view text) {
   // The click into the field puts the caret at the end and selects nothing.
-  input_.Press(field);
-  field.SetSelectedAll(false);
+  FormInput& input = session_.InputOf(field);
+  input.Press(field);
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t len = CharLength(text, pos);
     const std::string_view one = text.substr(pos, len);
     pos += len;
-    Deliver(field, KeyStroke::Typed(std::u32string(1, len == 1 ? static_cast<unsigned char>(one[0])
-                                                                : FirstCodePoint(one))));
+    Deliver(input, field, KeyStroke::Typed(std::u32string(1, len == 1 ? static_cast<unsigned char>(one[0])
+                                                                       : FirstCodePoint(one))));
   }
 }
 
 void SimulatedUser::Press(TControl& control, const KeyStroke& key) {
-  const long boxes_before = form_.BoxesShown();
-  input_.TabTo(control);
+  FormInput& input = session_.InputOf(control);
+  const TForm& form = session_.FormOf(control);
+  const long boxes_before = form.BoxesShown();
+  input.TabTo(control);
+  // A box shown by the focus move is modal: the key goes to the box.
+  if (form.BoxesShown() != boxes_before) return;
   if (control.Kind() == ControlKind::Edit) {
-    static_cast<TEdit&>(control).SetSelectedAll(false);  // caret at the end, nothing selected
-    Deliver(static_cast<TEdit&>(control), key);
-  } else if (control.Kind() == ControlKind::Button && key.code == KeyStroke::Enter) {
-    if (form_.BoxesShown() == boxes_before) input_.Release(control);  // Enter on a focused button clicks it
+    auto& field = static_cast<TEdit&>(control);
+    input.Press(field);  // a click into it: the caret at the end, nothing selected
+    Deliver(input, field, key);
   } else {
-    input_.KeyOnControl(key);
+    input.KeyOnControl(control, key);
   }
 }
 
-void SimulatedUser::Focus(TControl& control) { input_.TabTo(control); }
+void SimulatedUser::Focus(TControl& control) { session_.InputOf(control).TabTo(control); }
 
-void SimulatedUser::Click(TControl& control) { input_.Click(control); }
+void SimulatedUser::Click(TControl& control) { session_.InputOf(control).Click(control); }
 
 }  // namespace vorelle::testing

@@ -1,12 +1,14 @@
 // The scenario statements as gestures of a user, played through the same
 // FormInput that the windows use: pasting, clicking into a field and
-// typing, pressing a key, moving the focus, clicking.
+// typing, pressing a key, moving the focus, clicking. Each gesture goes to
+// the form that holds the control.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "form_input.h"
+#include "session.h"
 
 namespace vorelle::testing {
 
@@ -15,7 +17,7 @@ bool ParseKeyName(std::string_view name, KeyStroke& key);
 
 class SimulatedUser {
  public:
-  explicit SimulatedUser(TForm& form) : form_(form), input_(form) {}
+  explicit SimulatedUser(Session& session) : session_(session) {}
 
   // Replaces the whole text as the context menu's Paste does: no filter, no focus move.
   void Paste(TEdit& field, const std::string& text);
@@ -30,10 +32,9 @@ class SimulatedUser {
   void Click(TControl& control);
 
  private:
-  void Deliver(TEdit& field, const KeyStroke& key);
+  void Deliver(FormInput& input, TEdit& field, const KeyStroke& key);
 
-  TForm& form_;
-  FormInput input_;
+  Session& session_;
 };
 
 }  // namespace vorelle::testing

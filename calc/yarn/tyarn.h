@@ -1,0 +1,90 @@
+// TYarn, the window "Расход пряжи": how many balls to buy for a garment,
+// how many balls of one's own yarn replace a pattern's, how far the yarn at
+// hand goes. Common controls (the washed swatch, the ball band) over three
+// pages. A modal window of the main form; it needs no window to run.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "dialog_form.h"
+#include "yarn_reading.h"
+#include "yarn_result.h"
+
+namespace vorelle {
+
+class TYarn : public TDialogForm {
+ public:
+  explicit TYarn(FormHost& host);
+
+  void Open() override;
+  void Close() override;
+  bool IsOpen() const override { return Yarn.Shown(); }
+
+  TPanel Yarn;  // the window, parent of everything in it
+  // Common controls.
+  TGroupBox SwatchGroup;
+  TEdit SwatchWidth, SwatchLength, SwatchWeight;
+  TGroupBox BallGroup;
+  TEdit BallGrams, BallMetres;
+  TButton YarnClose;
+  TPageTab AmountPage, SubstitutePage, LengthPage;
+  TPanel AmountPanel, SubstitutePanel, LengthPanel;
+  // Сколько нужно: five rows of pieces.
+  std::array<TEdit, 5> PieceCount, PieceBottom, PieceTop, PieceLength;
+  TEdit Reserve;
+  TLabel PieceHint;
+  TButton AmountCalc;
+  TLabel AmountHead, AmountPlan, AmountNote;
+  // Замена пряжи.
+  TEdit OldBalls, OldGrams, OldMetres;
+  TButton SubstituteCalc;
+  TLabel SubstituteHead, SubstitutePlan, SubstituteNote;
+  // На сколько хватит.
+  TEdit HaveGrams, KnitWidth;
+  TLabel LengthHint;
+  TButton LengthCalc;
+  TLabel LengthHead, LengthPlan, LengthNote;
+
+  // The label a field's message begins with ("Деталь 2, ширина внизу, см").
+  const std::string& LabelOf(const TEdit& field) const;
+
+ private:
+  struct Page {
+    TPageTab& tab;
+    TPanel& panel;
+    std::vector<TEdit*> fields;  // its own, in Enter order
+    TButton& calculate;
+    TLabel &head, &plan, &note;
+  };
+  struct FieldInfo {
+    TEdit* field;
+    std::string label;
+    yarn::Kind kind;
+  };
+
+  void OnKeyPress(TEdit& field, char32_t& key) override;
+  void OnClick(TControl& control) override;
+  void OnEscape() override { Close(); }
+
+  void ShowPage(Page& page);
+  std::vector<TEdit*> EnterOrder(const Page& page) const;
+  void Show(Page& page, const yarn::Result& result);
+  void ClearAllResults();
+  void Compute(Page& page);
+  void ComputeAmount(Page& page);
+  void ComputeSubstitute(Page& page);
+  void ComputeLength(Page& page);
+  // The value of a field, or its message shown and the focus on it.
+  std::optional<yarn::Exact> Read(Page& page, TEdit& field);
+  void Refuse(Page& page, TEdit& field, const std::string& message);
+  Page* PageOf(const TControl& control);
+  const FieldInfo& InfoOf(const TEdit& field) const;
+
+  std::vector<Page> pages_;
+  std::vector<FieldInfo> fields_;
+  Page* current_ = nullptr;
+};
+
+}  // namespace vorelle
