@@ -12,15 +12,15 @@
 #include "build_settings.h"
 #include "form_binding.h"
 #include "form_style.h"
+#include "form_windows.h"
 #include "message_boxes.h"
 #include "placement.h"
-#include "shaping_window.h"
 #include "ui_calc.h"
 
 namespace vorelle {
 
 CalcWindow::CalcWindow(BoxPresenter& boxes, ShellHandOff& hand_off, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::Calc>()), boxes_(boxes), host_(boxes), calc_(host_), hand_off_(hand_off) {
+    : QWidget(parent), ui_(std::make_unique<Ui::Calc>()), host_(boxes), session_(host_), hand_off_(hand_off) {
   ui_->setupUi(this);
   ApplyFormStyle(this);
   UseFixedDialogFrame(*this);
@@ -31,17 +31,19 @@ CalcWindow::CalcWindow(BoxPresenter& boxes, ShellHandOff& hand_off, QWidget* par
 
   connect(ui_->ToolButton2, &QToolButton::clicked, this, &CalcWindow::ToolButton2Click);
 
-  binding_ = new FormBinding(calc_, *this);
+  binding_ = new FormBinding(session_.calc, *this);
   host_.Attach(*binding_);
-  calc_.open_shaping = [this] { OpenShaping(); };
-  // The tool bar by keyboard: F1 for the About window, F2 for shaping.
-  auto* about_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(about_key, &QShortcut::activated, this, &CalcWindow::ToolButton2Click);
-  auto* shaping_key = new QShortcut(QKeySequence(Qt::Key_F2), this);
-  connect(shaping_key, &QShortcut::activated, this, [this] {
-    calc_.FunctionKey(2);
-    Sync();
-  });
+  session_.on_open = [this](WindowId window) { Show(window); };
+  session_.on_close = [this](WindowId window) { Hide(window); };
+  // The function keys reach the session from anywhere in this window; which
+  // of them opens what is the main form's to say.
+  for (int number : {1, 2, 3}) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1 + (number - 1)), this);
+    connect(key, &QShortcut::activated, this, [this, number] {
+      session_.FunctionKey(number);
+      Sync();
+    });
+  }
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(CentreOnScreen(screen->size(), frameGeometry().size()));
   Sync();
@@ -52,13 +54,33 @@ CalcWindow::~CalcWindow() = default;
 void CalcWindow::Sync() { binding_->Sync(); }
 
 void CalcWindow::ToolButton2Click() {
-  if (!about_) about_ = std::make_unique<TAbout>(hand_off_, this);
-  about_->ShowCentredOn(*this);
+  session_.FunctionKey(1);
+  Sync();
 }
 
-void CalcWindow::OpenShaping() {
-  if (!shaping_) shaping_ = std::make_unique<ShapingWindow>(boxes_, this);
-  shaping_->ShowCentredOn(*this);
+FormDialog* CalcWindow::DialogOf(WindowId window) {
+  if (window == WindowId::Shaping) return shaping_.get();
+  if (window == WindowId::Yarn) return yarn_.get();
+  return nullptr;
+}
+
+void CalcWindow::Show(WindowId window) {
+  if (window == WindowId::About) {
+    if (!about_) about_ = std::make_unique<TAbout>(hand_off_, this);
+    about_->ShowCentredOn(*this);
+    session_.CloseCurrent();  // its modal loop has ended
+    return;
+  }
+  if (window == WindowId::Shaping && !shaping_) shaping_ = std::make_unique<ShapingWindow>(session_.shaping, this);
+  if (window == WindowId::Yarn && !yarn_) yarn_ = std::make_unique<YarnWindow>(session_.yarn, this);
+  FormDialog* dialog = DialogOf(window);
+  host_.Attach(dialog->Binding());  // its boxes speak of its state
+  dialog->ShowCentredOn(*this);
+}
+
+void CalcWindow::Hide(WindowId window) {
+  host_.Attach(*binding_);
+  if (FormDialog* dialog = DialogOf(window); dialog != nullptr && dialog->isVisible()) dialog->reject();
 }
 
 }  // namespace vorelle

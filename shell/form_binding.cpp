@@ -157,6 +157,12 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
       if (control->Kind() == ControlKind::Edit)
         return KeyPressed(*static_cast<TEdit*>(control), *static_cast<QLineEdit*>(watched),
                           *static_cast<QKeyEvent*>(event));
+      // A button, radio button or check box: what the core does with the key
+      // (Enter and Space press a push button), the widget does not do again.
+      if (input_.KeyOnControl(*control, KeyStrokeOf(*static_cast<QKeyEvent*>(event)))) {
+        Sync();
+        return true;
+      }
       break;
     case QEvent::FocusIn:
       FocusArrived({control, static_cast<QWidget*>(watched)}, *static_cast<QFocusEvent*>(event));

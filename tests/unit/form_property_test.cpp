@@ -135,8 +135,9 @@ TEST(FormProperty, AnySequenceOfUserActionsLeavesPromptsOrResults) {
   const char* separators[] = {".", ",", "", "٫", ".."};
   for (int run = 0; run < 400; ++run) {
     RecordingHost host;
-    TCalc calc(host);
-    SimulatedUser user(calc);
+    Session session(host);
+    TCalc& calc = session.calc;
+    SimulatedUser user(session);
     for (int step = 0; step < 60; ++step) {
       std::vector<TControl*> visible;
       for (TControl* c : calc.Controls())

@@ -18,7 +18,7 @@
 #include "floating_point.h"
 #include "form_style.h"
 #include "message_boxes.h"
-#include "shaping_window.h"
+#include "form_windows.h"
 #include "shell_handoff.h"
 #include "widget_lookup.h"
 
