@@ -76,6 +76,10 @@ fuzz: deps
 	build-fuzz/bin/shaping-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
 	  fuzz/shaping-corpus-work fuzz/shaping-corpus
 	build-fuzz/bin/shaping-fuzzer -merge=1 fuzz/shaping-corpus fuzz/shaping-corpus-work
+	mkdir -p fuzz/yarn-corpus-work
+	build-fuzz/bin/yarn-fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=512 \
+	  fuzz/yarn-corpus-work fuzz/yarn-corpus
+	build-fuzz/bin/yarn-fuzzer -merge=1 fuzz/yarn-corpus fuzz/yarn-corpus-work
 
 install: all
 	cmake --install build --prefix $(PREFIX)

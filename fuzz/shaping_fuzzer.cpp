@@ -13,7 +13,7 @@
 #include "floating_point.h"
 #include "form_host.h"
 #include "row_shaping.h"
-#include "tshaping.h"
+#include "session.h"
 
 namespace {
 
@@ -50,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else texts.back() += static_cast<char>(data[i]);
   }
   QuietHost host;
-  vorelle::TShaping form(host);
-  form.Open();
+  vorelle::Session session(host);
+  session.FunctionKey(2);  // the shaping window, as F2 opens it
+  vorelle::TShaping& form = session.shaping;
   vorelle::TEdit* fields[] = {&form.ShapeEdges,   &form.RowFrom,      &form.RowTo,        &form.SlopeFrom,
                               &form.SlopeTo,      &form.SlopeRows,    &form.SwitchFrom,   &form.SwitchGaugeA,
                               &form.SwitchGaugeB, &form.SwitchMultiple, &form.SwitchPlus};

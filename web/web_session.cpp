@@ -1,4 +1,4 @@
-// The calculator for the web page: both forms behind one object that the
+// The calculator for the web page: the session's forms behind one object that the
 // page's script drives with the same gestures the desktop window uses, and
 // whose state it reads back as JSON after each gesture. Boxes cannot block
 // in a browser: they are queued, and the page shows them, in order, once the
@@ -13,8 +13,7 @@
 #include "floating_point.h"
 #include "form_input.h"
 #include "maker_details.h"
-#include "tcalc.h"
-#include "tshaping.h"
+#include "session.h"
 #include "utf8.h"
 
 namespace vorelle {
@@ -60,60 +59,56 @@ std::u32string Utf32(const std::string& text) {
 
 class WebSession : private FormHost {
  public:
-  explicit WebSession(const std::string& separator)
-      : calc_(*this), shaping_(*this), calc_input_(calc_), shaping_input_(shaping_) {
-    calc_.open_shaping = [this] { shaping_.Open(); };
-    SettingsChanged(separator);
-  }
+  explicit WebSession(const std::string& separator) : session_(*this) { SettingsChanged(separator); }
 
   bool Press(const std::string& name, int button) {
-    TControl* c = Find(name);
-    return c != nullptr && InputOf(*c).Press(*c, button == 0 ? MouseButton::Primary : MouseButton::Secondary);
+    TControl* c = session_.Find(name);
+    return c != nullptr &&
+           session_.InputOf(*c).Press(*c, button == 0 ? MouseButton::Primary : MouseButton::Secondary);
   }
   void Release(const std::string& name) {
-    if (TControl* c = Find(name)) InputOf(*c).Release(*c);
+    if (TControl* c = session_.Find(name)) session_.InputOf(*c).Release(*c);
   }
   void TabTo(const std::string& name) {
-    if (TControl* c = Find(name)) InputOf(*c).TabTo(*c);
+    if (TControl* c = session_.Find(name)) session_.InputOf(*c).TabTo(*c);
   }
   // {"reaches":…, "consumed":…, "passed":"…"}
   std::string Key(const std::string& name, int code, const std::string& text, bool ctrl, int letter) {
-    TControl* c = Find(name);
+    TControl* c = session_.Find(name);
     if (c == nullptr) return "{}";
+    FormInput& input = session_.InputOf(*c);
     KeyStroke stroke{static_cast<KeyStroke::Code>(code), Utf32(text), ctrl, static_cast<char32_t>(letter)};
     if (c->Kind() != ControlKind::Edit) {
-      InputOf(*c).KeyOnControl(stroke);
-      return "{\"reaches\":false,\"consumed\":false,\"passed\":\"\"}";
+      const bool consumed = input.KeyOnControl(*c, stroke);
+      return std::string("{\"reaches\":false,\"consumed\":") + (consumed ? "true" : "false") + ",\"passed\":\"\"}";
     }
-    const FormInput::KeyOutcome out = InputOf(*c).Key(static_cast<TEdit&>(*c), stroke);
+    const FormInput::KeyOutcome out = input.Key(static_cast<TEdit&>(*c), stroke);
     return std::string("{\"reaches\":") + (out.reaches_filter ? "true" : "false") +
            ",\"consumed\":" + (out.consumed ? "true" : "false") + ",\"passed\":" + Json(Utf8(out.passed)) + "}";
   }
   void TextReplaced(const std::string& name, const std::string& text) {
-    if (TControl* c = Find(name); c != nullptr && c->Kind() == ControlKind::Edit)
-      InputOf(*c).TextReplaced(static_cast<TEdit&>(*c), text);
+    if (TControl* c = session_.Find(name); c != nullptr && c->Kind() == ControlKind::Edit)
+      session_.InputOf(*c).TextReplaced(static_cast<TEdit&>(*c), text);
   }
-  void FunctionKey(int number) { Active().FunctionKey(number); }
-  void CloseShaping() { shaping_.Close(); }
-  void SettingsChanged(const std::string& separator) {
-    calc_.SettingsChanged(separator);
-    shaping_.SettingsChanged(separator);
-  }
+  void FunctionKey(int number) { session_.FunctionKey(number); }
+  void CloseCurrent() { session_.CloseCurrent(); }
+  void SettingsChanged(const std::string& separator) { session_.SettingsChanged(separator); }
 
-  // Every control of both forms, the focus and the boxes shown since the
-  // last call, as JSON.
+  // Every control of every form, the open window, the focus and the boxes
+  // shown since the last call, as JSON.
   std::string State() {
-    TForm& active = Active();
-    std::string out = "{\"shaping\":" + std::string(shaping_.IsOpen() ? "true" : "false") +
-                      ",\"focusMoves\":" + std::to_string(active.FocusMoves() + (shaping_.IsOpen() ? 1000000 : 0)) +
-                      ",\"focus\":" + Json(active.Focused() ? active.Focused()->Name() : "") + ",\"controls\":{";
+    const TForm* active = session_.Active();
+    std::string out = "{\"window\":" + Json(WindowName()) + ",\"focusMoves\":" +
+                      std::to_string(session_.FocusMoves()) + ",\"focus\":" +
+                      Json(active && active->Focused() ? active->Focused()->Name() : "") + ",\"controls\":{";
     bool first = true;
-    for (TForm* form : {static_cast<TForm*>(&calc_), static_cast<TForm*>(&shaping_)}) {
+    for (const TForm* form : {static_cast<const TForm*>(&session_.calc), static_cast<const TForm*>(&session_.shaping),
+                              static_cast<const TForm*>(&session_.yarn)}) {
       for (const TControl* c : form->Controls()) {
         if (!first) out += ",";
         first = false;
         out += Json(c->Name()) + ":{\"t\":" + Json(c->Text()) + ",\"v\":" + (c->Visible() ? "1" : "0") +
-               ",\"e\":" + (c->Enabled() ? "1" : "0");
+               ",\"h\":" + (c->Shown() ? "0" : "1") + ",\"e\":" + (c->Enabled() ? "1" : "0");
         if (c->Kind() == ControlKind::RadioButton || c->Kind() == ControlKind::CheckBox)
           out += std::string(",\"c\":") + (static_cast<const TCheckable*>(c)->Checked() ? "1" : "0");
         if (c->Kind() == ControlKind::Edit)
@@ -132,16 +127,19 @@ class WebSession : private FormHost {
   void ShowInformation(const std::string& text) override { boxes_.emplace_back("information", text); }
   void ShowException(const std::string& text) override { boxes_.emplace_back("exception", text); }
 
-  TForm& Active() { return shaping_.IsOpen() ? static_cast<TForm&>(shaping_) : calc_; }
-  TControl* Find(const std::string& name) {
-    // Only the form that has the keyboard takes gestures: the other is behind a modal window.
-    return Active().FindControl(name);
+  // The id of the open window's dialog in the page; empty for none.
+  std::string WindowName() const {
+    const auto window = session_.Current();
+    if (!window) return "";
+    switch (*window) {
+      case WindowId::About: return "About";
+      case WindowId::Shaping: return "Shaping";
+      case WindowId::Yarn: return "Yarn";
+    }
+    return "";
   }
-  FormInput& InputOf(const TControl& c) { return calc_.FindControl(c.Name()) == &c ? calc_input_ : shaping_input_; }
 
-  TCalc calc_;
-  TShaping shaping_;
-  FormInput calc_input_, shaping_input_;
+  Session session_;
   std::vector<std::pair<std::string, std::string>> boxes_;
 };
 
@@ -166,7 +164,7 @@ EMSCRIPTEN_BINDINGS(vorelle) {
       .function("key", &WebSession::Key)
       .function("textReplaced", &WebSession::TextReplaced)
       .function("functionKey", &WebSession::FunctionKey)
-      .function("closeShaping", &WebSession::CloseShaping)
+      .function("closeCurrent", &WebSession::CloseCurrent)
       .function("settingsChanged", &WebSession::SettingsChanged)
       .function("state", &WebSession::State);
 }

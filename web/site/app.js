@@ -15,7 +15,9 @@ function decimalSeparator() {
   return part ? part.value : ".";
 }
 
-const KEY = { Text: 0, Enter: 1, Backspace: 2, Escape: 3, Tab: 4, Backtab: 5, Delete: 6, F1: 7, F2: 8, Other: 9 };
+const KEY = { Text: 0, Enter: 1, Backspace: 2, Escape: 3, Tab: 4, Backtab: 5, Delete: 6, F1: 7, F2: 8, Other: 9, F3: 10 };
+// The windows over the main form, by the ids of their dialogs.
+const WINDOWS = ["About", "Shaping", "Yarn"];
 
 const vorelle = await createVorelle();
 vorelle.setUp();
@@ -52,20 +54,31 @@ function sync() {
       if (caption.textContent !== c.t) caption.textContent = c.t;
     } else if (e.getAttribute("role") === "tabpanel") {
       const tab = $(name.replace("Panel", "Page"));
-      tab.setAttribute("aria-selected", String(c.v === 1));
-      tab.tabIndex = c.v === 1 ? 0 : -1;
+      tab.setAttribute("aria-selected", String(c.h !== 1));
+      tab.tabIndex = c.h !== 1 ? 0 : -1;
+    } else if (e.getAttribute("role") === "tab") {
+      if (e.textContent !== c.t) e.textContent = c.t;
     } else if (e.textContent !== c.t) {
       e.textContent = c.t;
     }
+    // In a window the form's own shown state counts, so that a window
+    // opens with only its current page, from the first frame.
     const w = widgetOf(name);
-    if (w && e.getAttribute("role") !== "tab") w.hidden = c.v !== 1 && !isInClosedDialog(e);
+    if (w && e.getAttribute("role") !== "tab") w.hidden = e.closest("dialog") ? c.h === 1 : c.v !== 1;
     if ("disabled" in e) e.disabled = c.e !== 1;
   }
-  const shaping = $("Shaping");
-  if (state.shaping && !shaping.open) shaping.showModal();
-  if (!state.shaping && shaping.open) {
-    shaping.close();
-    appliedMoves = -1;
+  for (const id of WINDOWS) {
+    const dialog = $(id);
+    if (state.window === id && !dialog.open) {
+      dialog.showModal();
+      if (id === "About") {
+        $("AboutMemo1").scrollTop = 0;
+        $("AboutButton1").focus();
+      }
+    } else if (state.window !== id && dialog.open) {
+      closeQuietly(dialog);
+      appliedMoves = -1;
+    }
   }
   for (const box of state.boxes) boxes.push(box);
   if (boxes.length && !$("Box").open) showBox();
@@ -76,11 +89,6 @@ function sync() {
     if (f && state.controls[state.focus].s === 1 && f.select) f.select();
   }
   syncing = false;
-}
-
-function isInClosedDialog(e) {
-  const dialog = e.closest("dialog");
-  return dialog !== null && !dialog.open;
 }
 
 // The two boxes: modal, with the desktop's captions and texts and one OK.
@@ -124,7 +132,7 @@ function strokeOf(event) {
 
 function bindField(name, e) {
   e.addEventListener("keydown", (event) => {
-    if (event.key === "F1" || event.key === "F2" || event.isComposing) return;
+    if (/^F[1-3]$/.test(event.key) || event.isComposing) return;
     const stroke = strokeOf(event);
     if (!stroke) return;
     const out = JSON.parse(session.key(name, stroke.code, "", stroke.ctrl, stroke.letter || 0));
@@ -172,8 +180,21 @@ function bindFocusable(name, e) {
     sync();
   });
   if (e.tagName === "INPUT" && e.type === "text") return;
+  if (e.tagName === "BUTTON") {
+    // Enter and Space on a focused button: the calculator presses it.
+    e.addEventListener("keydown", (event) => {
+      const stroke = event.key === "Enter" ? { code: KEY.Enter, text: "" }
+        : event.key === " " ? { code: KEY.Text, text: " " }
+        : event.key === "Escape" ? { code: KEY.Escape, text: "" } : null;
+      if (!stroke || event.ctrlKey || event.metaKey || event.altKey) return;
+      const out = JSON.parse(session.key(name, stroke.code, stroke.text, false, 0));
+      if (out.consumed) event.preventDefault();
+      sync();
+    });
+  }
   e.addEventListener("click", (event) => {
-    if (e.type === "radio" || e.type === "checkbox") event.preventDefault(); // the calculator decides
+    // The browser has toggled a radio button or check box already; sync
+    // shows what the calculator decided.
     if (swallowClick === name) {
       swallowClick = null;
       return;
@@ -214,23 +235,26 @@ $("AboutLabel5").textContent = `  ${settings.payments[1]}  `;
 $("AboutMemo1").value = JSON.parse(vorelle.aboutLines()).join("\n");
 $("MakerLine").textContent = settings.makerLine;
 document.title = settings.title;
-function openAbout() {
-  if (about.open || $("Shaping").open || $("Box").open) return;
-  about.showModal();
-  $("AboutButton1").focus();
-}
-$("ToolButton2").addEventListener("click", openAbout);
-$("ToolButton2").addEventListener("pointerdown", (event) => event.preventDefault());
-$("AboutButton1").addEventListener("click", () => closeQuietly(about));
-about.addEventListener("close", () => { appliedMoves = -1; sync(); });
-
-$("Shaping").addEventListener("cancel", (event) => {
-  event.preventDefault();
-  session.closeShaping();
-  appliedMoves = -1;
+// The About tool button opens About as F1 does.
+$("ToolButton2").addEventListener("click", () => {
+  if ($("Box").open) return;
+  session.functionKey(1);
   sync();
 });
-for (const tab of document.querySelectorAll("#Shaping [role=tab]")) {
+$("ToolButton2").addEventListener("pointerdown", (event) => event.preventDefault());
+$("AboutButton1").addEventListener("click", () => {
+  session.closeCurrent();
+  sync();
+});
+// Escape on a window: the calculator closes it, as its close box does.
+for (const id of WINDOWS) {
+  $(id).addEventListener("cancel", (event) => {
+    event.preventDefault();
+    session.closeCurrent();
+    sync();
+  });
+}
+for (const tab of document.querySelectorAll("dialog [role=tab]")) {
   tab.addEventListener("click", () => {
     session.press(tab.id, 0);
     session.release(tab.id);
@@ -241,15 +265,14 @@ for (const tab of document.querySelectorAll("#Shaping [role=tab]")) {
 $("BoxOk").addEventListener("click", closeBox);
 $("Box").addEventListener("cancel", (event) => { event.preventDefault(); closeBox(); });
 
+// The function keys anywhere: the calculator says what each one opens.
 document.addEventListener("keydown", (event) => {
-  if (event.key === "F1") {
-    event.preventDefault();
-    openAbout();
-  } else if (event.key === "F2" && !about.open && !$("Box").open) {
-    event.preventDefault();
-    session.functionKey(2);
-    sync();
-  }
+  const number = { F1: 1, F2: 2, F3: 3 }[event.key];
+  if (!number) return;
+  event.preventDefault();
+  if ($("Box").open) return;
+  session.functionKey(number);
+  sync();
 }, true);
 window.addEventListener("languagechange", () => {
   session.settingsChanged(decimalSeparator());

@@ -107,9 +107,18 @@ class Page:
                     f'<span class="legend" id="{name}-title" data-caption="{name}">{esc(text)}</span>'
                     f'{kids(name)}</div>')
         if cls == "QLineEdit":
-            return (f'<input type="text" id="{name}" class="edit" inputmode="decimal" autocomplete="off" '
-                    f'spellcheck="false"{aria}{self.tabindex(name)} value="{esc(text)}"{at}>')
+            field = (f'<input type="text" id="{name}" class="edit" inputmode="decimal" autocomplete="off" '
+                     f'spellcheck="false"{aria}{self.tabindex(name)} value="{esc(text)}"{at}>')
+            cell = prop(w, "cellCaption")
+            if cell:
+                # A field of a grid: its column's caption stands over it on a
+                # phone, where the grid becomes one card a row.
+                self.texts.add(cell)
+                return f'<label class="cell"><span class="cell-caption" aria-hidden="true">{esc(cell)}</span>{field}</label>'
+            return field
         if cls == "QLabel":
+            if prop(w, "role") == "column":
+                return f'<span id="{name}" class="label column" aria-hidden="true"{at}>{esc(text)}</span>'
             if prop(w, "picture"):
                 return f'<img id="{name}" src="about.jpg" alt="{esc(acc or "")}"{at}>'
             if prop(w, "role") == "result" or (prop(w, "wordWrap") and name.endswith(("Head", "Note"))):
@@ -186,11 +195,12 @@ def main():
     calc, _ = page.form(os.path.join(args.resources, "calc.ui"), "main")
     about, _ = page.form(os.path.join(args.resources, "about.ui"), "dialog", prefix="About")
     shaping, _ = page.form(os.path.join(args.resources, "shaping.ui"), "dialog")
+    yarn, _ = page.form(os.path.join(args.resources, "yarn.ui"), "dialog")
     settings = {"title": args.title, "makerLine": args.maker_line, "email": args.email,
                 "webAddress": args.web_address, "payments": args.payment}
     page.texts.update(settings["payments"] + [args.title, args.maker_line, args.email, args.web_address])
     template = open(os.path.join(args.static, "index.html.in"), encoding="utf-8").read()
-    out = (template.replace("@CALC@", calc).replace("@ABOUT@", about).replace("@SHAPING@", shaping)
+    out = (template.replace("@CALC@", calc).replace("@ABOUT@", about).replace("@SHAPING@", shaping).replace("@YARN@", yarn)
            .replace("@SETTINGS@", esc(json.dumps(settings, ensure_ascii=False))))
     open(os.path.join(args.site, "index.html"), "w", encoding="utf-8").write(out)
     # Geometry for the wide layout only: a phone gets one column.

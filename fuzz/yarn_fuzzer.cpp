@@ -1,0 +1,68 @@
+// Any bytes as the texts of the yarn window's fields, pasted (never
+// filtered), and every page computed: a plan or a message, never a crash,
+// a hang or undefined behaviour; and a need in balls that covers the yarn.
+// The first byte picks the separator, the rest are the field texts split
+// at '|', in the window's Enter order.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "floating_point.h"
+#include "form_host.h"
+#include "session.h"
+
+namespace {
+
+class QuietHost : public vorelle::FormHost {
+ public:
+  void ShowInformation(const std::string&) override { std::abort(); }  // the window shows none
+  void ShowException(const std::string&) override { std::abort(); }    // nor any exception
+};
+
+// A head with numbers comes with a plan; a message comes alone.
+void CheckShown(const vorelle::TLabel& head, const vorelle::TLabel& plan, const vorelle::TLabel& note) {
+  if (head.Text().empty()) std::abort();
+  if (plan.Text().empty() && !note.Text().empty()) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  vorelle::SetUpFloatingPoint();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  std::vector<std::string> texts(1);
+  for (std::size_t i = 1; i < size; ++i) {
+    if (data[i] == '|') texts.emplace_back();
+    else texts.back() += static_cast<char>(data[i]);
+  }
+  QuietHost host;
+  vorelle::Session session(host);
+  session.FunctionKey(3);  // the yarn window, as F3 opens it
+  vorelle::TYarn& form = session.yarn;
+  if (data[0] & 1) form.SettingsChanged(",");
+  std::vector<vorelle::TEdit*> fields = {&form.SwatchWidth, &form.SwatchLength, &form.SwatchWeight, &form.BallGrams,
+                                         &form.BallMetres};
+  for (std::size_t i = 0; i < 5; ++i)
+    for (vorelle::TEdit* f : {&form.PieceCount[i], &form.PieceBottom[i], &form.PieceTop[i], &form.PieceLength[i]})
+      fields.push_back(f);
+  for (vorelle::TEdit* f : {&form.Reserve, &form.OldBalls, &form.OldGrams, &form.OldMetres, &form.HaveGrams,
+                            &form.KnitWidth})
+    fields.push_back(f);
+  for (std::size_t i = 0; i < texts.size() && i < fields.size(); ++i) form.TextChanged(*fields[i], texts[i]);
+
+  form.Click(form.AmountCalc);
+  CheckShown(form.AmountHead, form.AmountPlan, form.AmountNote);
+  form.Click(form.SubstitutePage);
+  form.Click(form.SubstituteCalc);
+  CheckShown(form.SubstituteHead, form.SubstitutePlan, form.SubstituteNote);
+  form.Click(form.LengthPage);
+  form.Click(form.LengthCalc);
+  CheckShown(form.LengthHead, form.LengthPlan, form.LengthNote);
+  return 0;
+}
