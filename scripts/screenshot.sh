@@ -59,4 +59,26 @@ typed 100; keys Return; typed 22; keys Return; typed 28; keys Return
 typed 8; keys Return; typed 4; keys Return
 shot docs/shaping-switch.png
 keys Escape
-echo "wrote docs/mode1.png, docs/mode2.png, docs/about.png and docs/shaping*.png"
+
+# The yarn window: the pullover of the worked examples, then the other pages.
+xdotool windowfocus --sync "$win"
+keys F3
+yarn=$(xdotool search --sync --onlyvisible --name 'Расход пряжи' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$yarn")"
+sleep 0.3
+click_at 162 38                      # SwatchWidth
+for value in 10 10 4.5 100 250 2 50 "" 62 2 24 38 47; do
+  [ -n "$value" ] && typed "$value"
+  keys Return
+done
+for _ in $(seq 12); do keys Return; done   # rows 3 to 5 stay empty
+keys Return                          # Reserve 10: computes
+shot docs/yarn.png
+keys ctrl+Tab
+for value in 5 100 500; do typed "$value"; keys Return; done
+shot docs/yarn-substitute.png
+keys ctrl+Tab
+for value in 300 30; do typed "$value"; keys Return; done
+shot docs/yarn-length.png
+keys Escape
+echo "wrote docs/mode1.png, docs/mode2.png, docs/about.png, docs/shaping*.png and docs/yarn*.png"
