@@ -14,7 +14,7 @@ def main():
     site = sys.argv[1] if len(sys.argv) > 1 else "build-web/site"
     server = page_test.serve(site)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
-    for width, height, out in ((1024, 640, "docs/web.png"), (390, 844, "docs/web-phone.png")):
+    for width, height, out in ((1024, 800, "docs/web.png"), (390, 844, "docs/web-phone.png")):
         driver = page_test.browser(width, height)
         try:
             p = page_test.Page(driver, url)
@@ -25,9 +25,16 @@ def main():
             p.keys("44", Keys.ENTER)
             driver.execute_script("window.scrollTo(0, 0)")
             driver.save_screenshot(out)
+            # The yarn window with the pullover of the worked examples.
+            p.keys(Keys.F3)
+            p.click("SwatchWidth")
+            for value in ("10", "10", "4,5", "100", "250", "2", "50", "", "62", "2", "24", "38", "47"):
+                p.keys(value, Keys.ENTER)
+            p.click("AmountCalc")
+            driver.save_screenshot(out.replace("web", "web-yarn"))
         finally:
             driver.quit()
-    print("wrote docs/web.png and docs/web-phone.png")
+    print("wrote docs/web*.png and docs/web-yarn*.png")
 
 
 if __name__ == "__main__":

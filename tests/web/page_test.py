@@ -102,6 +102,21 @@ class Page:
     def click(self, name):
         ActionChains(self.d).move_to_element(self.el(name)).click().perform()
 
+    def tap(self, name):
+        """A touch tap in the middle of the control, through the DevTools Input domain."""
+        r = self.d.execute_script("return arguments[0].getBoundingClientRect().toJSON()", self.el(name))
+        x, y = r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def focus_button(self, name):
+        """Tab until the button has the focus."""
+        for _ in range(80):
+            if self.focus() == name:
+                return
+            self.keys(Keys.TAB)
+        raise AssertionError(f"Tab never reached {name}")
+
     def box(self):
         return self.d.execute_script(
             "const b = document.getElementById('Box'); return b.open ? "
@@ -207,6 +222,61 @@ def shaping_window(p):
     check("Escape closes it", False, lambda: p.el("Shaping").get_property("open"))
 
 
+def yarn_window(p):
+    p.click("Edit1")
+    p.keys(Keys.F3)
+    check("F3 opens the yarn window", True, lambda: p.el("Yarn").get_property("open"))
+    check("only the current page shows from the first frame", [True, False, False],
+          lambda: [p.el(n).is_displayed() for n in ("AmountPanel", "SubstitutePanel", "LengthPanel")])
+    check("focus on the first piece", "PieceCount1", p.focus)
+    p.keys(Keys.F2)
+    check("F2 does nothing in it", False, lambda: p.el("Shaping").get_property("open"))
+    p.click("SwatchWidth")
+    for value in ("10", "10", "4,5", "100", "250", "2", "50", "", "62", "2", "24", "38", "47"):
+        p.keys(value, Keys.ENTER)
+    check("Enter walks the grid to the next row", "PieceCount3", p.focus)
+    p.click("AmountCalc")
+    check("balls to buy", "Нужно 5 мотков: 452 г, 1128 м с запасом 10 %.", lambda: p.text("AmountHead"))
+    check("the plan", "Образец 10 × 10 см, 4.5 г: 4.5 г на 100 см².\nДеталь 1: 2 × 50 × 62 = 6200 см², 279 г.\n"
+          "Деталь 2: 2 × (24 + 38) / 2 × 47 = 2914 см², 131.1 г.\nВсего: 9114 см², 410.1 г без запаса.",
+          lambda: p.text("AmountPlan"))
+    p.click("SubstitutePage")
+    check("the swatch is disabled for substituting", False, lambda: p.el("SwatchWidth").is_enabled())
+    check("its first field", "OldBalls", p.focus)
+    p.keys("8.5")
+    check("a count field takes digits only", "85", lambda: p.text("OldBalls"))
+    p.keys(Keys.ESCAPE)
+    check("Escape closes it", False, lambda: p.el("Yarn").get_property("open"))
+    check("the focus back where it was", "Edit1", p.focus)
+    p.keys(Keys.F3)
+    check("it opens again on the page it showed, texts kept", ["OldBalls", "85"], lambda: [p.focus(), p.text("OldBalls")])
+    p.focus_button("YarnClose")
+    p.keys(" ")
+    check("Space presses the focused Закрыть", False, lambda: p.el("Yarn").get_property("open"))
+
+
+def radio_state(p):
+    """A tap or click on a radio button or check box shows the calculator's
+    state once the event has run, not the browser's restored one."""
+    p.click("RadioButton2")
+    check("mode 2 is shown checked", [False, True],
+          lambda: [p.el("RadioButton1").get_property("checked"), p.el("RadioButton2").get_property("checked")])
+    p.tap("RadioButton1")
+    check("a tap on mode 1 shows it checked", [True, False],
+          lambda: [p.el("RadioButton1").get_property("checked"), p.el("RadioButton2").get_property("checked")])
+    p.keys(Keys.F2)
+    p.click("SlopePage")
+    p.click("SlopeRightSide")
+    check("the check box shows unticked", False, lambda: p.el("SlopeRightSide").get_property("checked"))
+    p.click("ShapeRound")
+    check("in the round", [False, True], lambda: [p.el("ShapeFlat").get_property("checked"),
+                                                 p.el("ShapeRound").get_property("checked")])
+    p.click("ShapeFlat")
+    p.click("SlopeCalc")
+    check("still unticked after Рассчитать", False, lambda: p.el("SlopeRightSide").get_property("checked"))
+    p.keys(Keys.ESCAPE)
+
+
 def phone_layout(driver, url):
     driver.set_window_size(390, 844)
     p = Page(driver, url)
@@ -271,7 +341,8 @@ def main():
     global failed
     try:
         p = Page(driver, url)
-        for step in (typical_use, information_box, pasted_letter, mode_two, about_window, shaping_window):
+        for step in (typical_use, information_box, pasted_letter, mode_two, about_window, shaping_window, yarn_window,
+                     radio_state):
             try:
                 step(p)
             except Exception as error:

@@ -129,7 +129,8 @@ class Page:
                 return f'<a id="{name}" class="label link" href="#"{at}>{esc(text)}</a>'
             buddy = prop(w, "buddy") and self.prefix + prop(w, "buddy")
             tag = f'label for="{buddy}"' if buddy else "span"
-            return f'<{tag} id="{name}" class="label"{at}>{esc(text)}</{tag.split()[0]}>'
+            wrap = " wrap" if prop(w, "wordWrap") else ""
+            return f'<{tag} id="{name}" class="label{wrap}"{at}>{esc(text)}</{tag.split()[0]}>'
         if cls == "QPlainTextEdit":
             return f'<textarea id="{name}" class="memo" readonly{aria}{self.tabindex(name)}{at}></textarea>'
         if cls == "QStatusBar":
