@@ -1,6 +1,7 @@
-// The shaping window under the offscreen platform: opened from the tool bar
-// and by F2, typed into through real line edits, its pages, its enabled
-// states, its read-only plan, and closing by Escape with everything kept.
+// The shaping and yarn windows under the offscreen platform: opened from the
+// tool bar and by F2 and F3, typed into through real line edits, their
+// pages, their enabled states, their read-only plans, Enter and Space on a
+// focused button, and closing by Escape with everything kept.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -40,7 +41,7 @@ class NoBoxes : public BoxPresenter {
 
 }  // namespace
 
-class ShapingWindowTest : public QObject {
+class DialogsWindowTest : public QObject {
   Q_OBJECT
 
  private:
@@ -51,9 +52,16 @@ class ShapingWindowTest : public QObject {
   // Opens the window with `open`, runs `inside` while it is shown, then
   // closes it with Escape on the focused widget.
   void WhileOpen(const std::function<void()>& open, const std::function<void(QDialog&)>& inside) {
+    WhileOpen([this]() -> QDialog* { return window_->Shaping(); }, open, inside);
+  }
+  void WhileYarnOpen(const std::function<void()>& open, const std::function<void(QDialog&)>& inside) {
+    WhileOpen([this]() -> QDialog* { return window_->Yarn(); }, open, inside);
+  }
+  void WhileOpen(const std::function<QDialog*()>& which, const std::function<void()>& open,
+                 const std::function<void(QDialog&)>& inside) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
-      auto* dialog = window_->Shaping();
+      auto* dialog = which();
       if (dialog == nullptr) return;
       [&] {
         QVERIFY(dialog->isVisible() && dialog->isModal());
@@ -67,7 +75,7 @@ class ShapingWindowTest : public QObject {
     });
     open();
     QVERIFY(ran);
-    QVERIFY(!window_->Shaping()->isVisible());
+    QVERIFY(!which()->isVisible());
   }
   template <class T = QWidget>
   static T* In(QDialog& dialog, const char* name) {
@@ -98,6 +106,67 @@ class ShapingWindowTest : public QObject {
     QVERIFY(shaping->geometry().left() > about->geometry().right());
     QCOMPARE(shaping->parentWidget(), about->parentWidget());
     QCOMPARE(shaping->focusPolicy(), Qt::NoFocus);
+  }
+
+  void yarn_button_sits_right_of_shaping_with_its_hint() {
+    auto* shaping = Child<QToolButton>(*window_, "ShapingButton");
+    auto* yarn = Child<QToolButton>(*window_, "YarnButton");
+    QCOMPARE(yarn->text(), QStringLiteral("Расход пряжи"));
+    QCOMPARE(yarn->toolTip(), QStringLiteral("Расход пряжи (F3)"));
+    QVERIFY(yarn->geometry().left() > shaping->geometry().right());
+    QVERIFY(yarn->geometry().right() < yarn->parentWidget()->width());
+    QCOMPARE(yarn->focusPolicy(), Qt::NoFocus);
+  }
+
+  void the_pullover_typed_by_keyboard_in_the_yarn_window() {
+    WhileYarnOpen([&] { QTest::keyClick(Child(*window_, "Edit1"), Qt::Key_F3); },
+                  [&](QDialog& d) {
+                    QCOMPARE(d.windowTitle(), QStringLiteral("Расход пряжи"));
+                    QCOMPARE(QApplication::focusWidget(), In(d, "PieceCount1"));
+                    QCOMPARE(In(d, "PieceBottom2")->accessibleName(), QStringLiteral("Деталь 2, ширина внизу, см"));
+                    // F2 and F3 do nothing here.
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+                    QVERIFY(window_->Shaping() == nullptr || !window_->Shaping()->isVisible());
+                    In(d, "SwatchWidth")->setFocus(Qt::MouseFocusReason);
+                    for (const char* value : {"10", "10", "4,5", "100", "250", "2", "50", "", "62", "2", "24", "38", "47"}) {
+                      QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(value));
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    }
+                    QCOMPARE(QApplication::focusWidget(), In(d, "PieceCount3"));
+                    // Tab onto the button, then Enter presses it.
+                    In(d, "Reserve")->setFocus(Qt::MouseFocusReason);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QCOMPARE(QApplication::focusWidget(), In(d, "AmountCalc"));
+                    QVERIFY(In<QLabel>(d, "AmountHead")->text().isEmpty());
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    QCOMPARE(In<QLabel>(d, "AmountHead")->text(),
+                             QStringLiteral("Нужно 5 мотков: 452 г, 1128 м с запасом 10 %."));
+                    auto* plan = In<QPlainTextEdit>(d, "AmountPlan");
+                    QVERIFY(plan->isReadOnly());
+                    QCOMPARE(plan->toPlainText().section(u'\n', 3),
+                             QStringLiteral("Всего: 9114 см², 410.1 г без запаса."));
+                    // A page's tab: its first field, the swatch disabled for substituting.
+                    In<QTabWidget>(d, "Pages")->setCurrentIndex(1);
+                    QCOMPARE(QApplication::focusWidget(), In(d, "OldBalls"));
+                    QVERIFY(!In(d, "SwatchWidth")->isEnabled());
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+                    In(d, "OldGrams")->setFocus(Qt::MouseFocusReason);
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+                    In(d, "OldMetres")->setFocus(Qt::MouseFocusReason);
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("125"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QCOMPARE(QApplication::focusWidget(), In(d, "SubstituteCalc"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                    QCOMPARE(In<QLabel>(d, "SubstituteHead")->text(), QStringLiteral("Нужно 5 мотков: 500 г, 1250 м."));
+                  });
+    // Shown again from the tool bar: the page and the texts are kept.
+    WhileYarnOpen([&] { QTest::mouseClick(Child(*window_, "YarnButton"), Qt::LeftButton); },
+                  [&](QDialog& d) {
+                    QCOMPARE(QApplication::focusWidget(), In(d, "OldBalls"));
+                    QCOMPARE(In<QLineEdit>(d, "SwatchWeight")->text(), QStringLiteral("4,5"));
+                  });
+    QVERIFY(boxes_.shown.isEmpty());
   }
 
   void a_row_typed_by_keyboard_is_computed_and_kept() {
@@ -150,5 +219,5 @@ class ShapingWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(ShapingWindowTest)
-#include "shaping_window_test.moc"
+QTEST_MAIN(DialogsWindowTest)
+#include "dialogs_window_test.moc"
