@@ -17,8 +17,12 @@ KeyStroke KeyStrokeOf(const QKeyEvent& event) {
     case Qt::Key_Delete: return KeyStroke::Of(KeyStroke::Delete, ctrl);
     case Qt::Key_F1: return KeyStroke::Of(KeyStroke::F1, ctrl);
     case Qt::Key_F2: return KeyStroke::Of(KeyStroke::F2, ctrl);
+    case Qt::Key_F3: return KeyStroke::Of(KeyStroke::F3, ctrl);
     default: break;
   }
+  // The keypad's decimal key, whatever the layout writes on it.
+  if ((event.modifiers() & Qt::KeypadModifier) != 0 && (key == Qt::Key_Period || key == Qt::Key_Comma))
+    return KeyStroke::Of(KeyStroke::Decimal, ctrl);
   if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z)
     return KeyStroke::CtrlLetter(static_cast<char32_t>(U'A' + (key - Qt::Key_A)));
   std::u32string typed;

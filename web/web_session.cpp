@@ -63,8 +63,10 @@ class WebSession : private FormHost {
 
   bool Press(const std::string& name, int button) {
     TControl* c = session_.Find(name);
-    return c != nullptr &&
-           session_.InputOf(*c).Press(*c, button == 0 ? MouseButton::Primary : MouseButton::Secondary);
+    const MouseButton pressed = button == 0   ? MouseButton::Primary
+                                : button == 3 ? MouseButton::Touch
+                                              : MouseButton::Secondary;
+    return c != nullptr && session_.InputOf(*c).Press(*c, pressed);
   }
   void Release(const std::string& name) {
     if (TControl* c = session_.Find(name)) session_.InputOf(*c).Release(*c);

@@ -71,9 +71,9 @@ void TForm::MoveFocus(TControl& control, FocusReason reason) {
 
 void TForm::SetFocus(TControl& control, FocusReason reason) {
   if (focused_ == &control) {
-    // Sent back to the field it is in: the whole text is selected again;
-    // a click into it puts the caret there and selects nothing.
-    if (reason == FocusReason::Program) MoveFocus(control, reason);
+    // Sent back to the field it is in, or tapped again: the whole text is
+    // selected again; a click into it puts the caret there and selects nothing.
+    if (reason == FocusReason::Program || reason == FocusReason::Touch) MoveFocus(control, reason);
     if (reason == FocusReason::Mouse && control.Kind() == ControlKind::Edit)
       static_cast<TEdit&>(control).SetSelectedAll(false);
     return;

@@ -14,10 +14,10 @@
 
 namespace vorelle {
 
-// How the focus arrived: by Tab, Shift+Tab or Enter; by a mouse press; or
-// sent by the program (after a box). Keyboard and program select a field's
-// whole text, the mouse does not.
-enum class FocusReason { Keyboard, Mouse, Program };
+// How the focus arrived: by Tab, Shift+Tab or Enter; by a mouse press; by a
+// finger's tap; or sent by the program (after a box). Keyboard, touch and
+// program select a field's whole text, the mouse does not.
+enum class FocusReason { Keyboard, Mouse, Program, Touch };
 
 class TForm {
  public:

@@ -15,14 +15,18 @@ FormInput::KeyOutcome FormInput::Key(TEdit& field, const KeyStroke& stroke) {
     out.consumed = true;
     return out;
   }
-  const std::u32string typed = FilterCharacters(stroke);
+  // The decimal key types the calculator's separator, whatever its label.
+  const std::u32string typed = stroke.code == KeyStroke::Decimal
+                                   ? std::u32string(1, form_.Format().DecimalMarkCode())
+                                   : FilterCharacters(stroke);
   if (typed.empty()) return out;
   out.reaches_filter = true;
   for (char32_t c : typed)
     if (form_.KeyPress(field, c)) out.passed += c;
   // A single-line field inserts nothing for Enter; for one other character
   // the widget may insert it itself, exactly as it would have.
-  out.consumed = typed == U"\r" || typed.size() != 1 || out.passed.empty();
+  // The decimal key's character is the separator, not the key's own text.
+  out.consumed = typed == U"\r" || typed.size() != 1 || out.passed.empty() || stroke.code == KeyStroke::Decimal;
   if (typed == U"\r") out.passed.clear();
   return out;
 }
@@ -53,7 +57,7 @@ bool FormInput::Press(TControl& control, MouseButton button) {
   if (button != MouseButton::Primary && is_button) return false;
   if (control.Kind() == ControlKind::ToolButton) return true;  // a tool bar keeps the focus where it is
   const long boxes_before = form_.BoxesShown();
-  form_.FocusEntered(control, FocusReason::Mouse);
+  form_.FocusEntered(control, button == MouseButton::Touch ? FocusReason::Touch : FocusReason::Mouse);
   return form_.BoxesShown() == boxes_before;
 }
 

@@ -20,7 +20,9 @@
 
 namespace vorelle {
 
-enum class MouseButton { Primary, Secondary, Middle };
+// A finger's tap presses as the primary button does, but selects a field's
+// whole text, so that typing replaces it as after the keyboard's focus.
+enum class MouseButton { Primary, Secondary, Middle, Touch };
 
 class FormInput {
  public:
@@ -47,12 +49,13 @@ class FormInput {
   // A mouse press on a control. Returns false when the press must go no
   // further: a box showed, or the button does not press this control.
   bool Press(TControl& control, MouseButton button = MouseButton::Primary);
+  bool Tap(TControl& control) { return Press(control, MouseButton::Touch); }
   // The click of a control whose press went through (its release over it),
   // or of a focused button by a key: runs only while it has the focus.
   void Release(TControl& control);
   // A press and a release.
-  void Click(TControl& control) {
-    if (Press(control)) Release(control);
+  void Click(TControl& control, MouseButton button = MouseButton::Primary) {
+    if (Press(control, button)) Release(control);
   }
   // Tab, Shift+Tab, or an arrow key in a radio group onto a control.
   void TabTo(TControl& control) { form_.FocusEntered(control, FocusReason::Keyboard); }

@@ -6,6 +6,8 @@
 //   Escape -> "\x1b"   Ctrl+C -> "\x03"   a letter or digit -> itself
 //   Tab, Shift+Tab, Delete, arrows, function keys -> nothing (the field or
 //   the window handles them; the key filter never sees them)
+//   the decimal key (the keypad's, a phone's "." or ",") -> the form's
+//   decimal separator, which only the form knows (FormInput::Key)
 #pragma once
 
 #include <string>
@@ -13,7 +15,7 @@
 namespace vorelle {
 
 struct KeyStroke {
-  enum Code { Text, Enter, Backspace, Escape, Tab, Backtab, Delete, F1, F2, Other, F3 };
+  enum Code { Text, Enter, Backspace, Escape, Tab, Backtab, Delete, F1, F2, Other, F3, Decimal };
   Code code = Text;
   std::u32string text;  // what a Text key types (several characters from an input method)
   bool ctrl = false;

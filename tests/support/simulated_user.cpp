@@ -14,6 +14,7 @@ bool ParseKeyName(std::string_view name, KeyStroke& key) {
       {"Space", KeyStroke::Typed(U" ")},
       {"F2", KeyStroke::Of(KeyStroke::F2)},
       {"F3", KeyStroke::Of(KeyStroke::F3)},
+      {"Decimal", KeyStroke::Of(KeyStroke::Decimal)},
       {"ctrl+C", KeyStroke::CtrlLetter(U'C')},
       {"ctrl+V", KeyStroke::CtrlLetter(U'V')},
       {"ctrl+X", KeyStroke::CtrlLetter(U'X')},

@@ -15,7 +15,7 @@ function decimalSeparator() {
   return part ? part.value : ".";
 }
 
-const KEY = { Text: 0, Enter: 1, Backspace: 2, Escape: 3, Tab: 4, Backtab: 5, Delete: 6, F1: 7, F2: 8, Other: 9, F3: 10 };
+const KEY = { Text: 0, Enter: 1, Backspace: 2, Escape: 3, Tab: 4, Backtab: 5, Delete: 6, F1: 7, F2: 8, Other: 9, F3: 10, Decimal: 11 };
 // The windows over the main form, by the ids of their dialogs.
 const WINDOWS = ["About", "Shaping", "Yarn"];
 
@@ -27,6 +27,8 @@ const names = Object.keys(state.controls);
 let syncing = false;
 let appliedMoves = -1;
 let pressed = null;      // the control a primary press is on, until its focus arrives
+let pressedBy = 0;       // a mouse's primary button, or a finger
+const BUTTON = { Primary: 0, Secondary: 1, Touch: 3 };
 let swallowClick = null; // a press that showed a box: its click does not count
 const boxes = [];
 
@@ -141,7 +143,10 @@ function bindField(name, e) {
   });
   e.addEventListener("beforeinput", (event) => {
     if (event.inputType !== "insertText" || event.data === null) return;
-    const out = JSON.parse(session.key(name, KEY.Text, event.data, false, 0));
+    // A phone's keypad often has only one of "." and ",": either is the
+    // decimal key, which types the calculator's separator.
+    const decimal = event.data === "." || event.data === ",";
+    const out = JSON.parse(session.key(name, decimal ? KEY.Decimal : KEY.Text, decimal ? "" : event.data, false, 0));
     if (!out.consumed) return; // the field inserts the one character itself
     event.preventDefault();
     if (out.passed) {
@@ -163,16 +168,21 @@ function bindFocusable(name, e) {
       return;
     }
     pressed = name;
+    pressedBy = event.pointerType === "touch" ? BUTTON.Touch : BUTTON.Primary;
     if (document.activeElement === e) {
       // Already focused: no focus event follows; the press runs nothing.
-      if (!session.press(name, 0)) swallowClick = name;
+      if (!session.press(name, pressedBy)) swallowClick = name;
       pressed = null;
+      if (pressedBy === BUTTON.Touch) {
+        appliedMoves = -1; // a tap selects the whole text again
+        sync();
+      }
     }
   });
   e.addEventListener("focus", () => {
     if (syncing) return;
     if (pressed === name) {
-      if (!session.press(name, 0)) swallowClick = name;
+      if (!session.press(name, pressedBy)) swallowClick = name;
     } else {
       session.tabTo(name);
     }
