@@ -277,6 +277,21 @@ def radio_state(p):
     p.keys(Keys.ESCAPE)
 
 
+def touch_selects(driver, url):
+    """A tap into a field selects its whole text, as the keyboard's focus
+    does: typing replaces a start value. A mouse click does not."""
+    p = Page(driver, url)
+    p.keys(Keys.F2)
+    p.tap("SwitchPage")
+    p.tap("SwitchMultiple")
+    p.keys("8")
+    check("a tap, then 8, replaces the 1", "8", lambda: p.text("SwitchMultiple"))
+    p.click("SwitchPlus")
+    p.keys(Keys.END, "2")
+    check("a click keeps the text and types at the caret", "02", lambda: p.text("SwitchPlus"))
+    p.keys(Keys.ESCAPE)
+
+
 def phone_layout(driver, url):
     driver.set_window_size(390, 844)
     p = Page(driver, url)
@@ -312,9 +327,12 @@ def comma_separator(driver, url):
     driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": "ru-RU"})
     p = Page(driver, url)
     p.click("Edit1")
-    p.keys("1.2,5", Keys.ENTER, "10", Keys.ENTER, Keys.ENTER, Keys.ENTER, Keys.ENTER)
-    check("comma typed, full stop refused", "12,5", lambda: p.text("Edit1"))
+    p.keys("12.5", Keys.ENTER, "10", Keys.ENTER, Keys.ENTER, Keys.ENTER, Keys.ENTER)
+    check("a full stop types the separator", "12,5", lambda: p.text("Edit1"))
     check("gauge with a comma", "12,5 петель ", lambda: p.text("Label3"))
+    p.click("Edit2")
+    p.keys(Keys.END, ".5,")
+    check("a second point of either kind is refused", "10,5", lambda: p.text("Edit2"))
     driver.execute_cdp_cmd("Emulation.setLocaleOverride", {})
 
 
@@ -348,7 +366,7 @@ def main():
             except Exception as error:
                 failed += 1
                 print(f"FAIL {step.__name__}: {error!r}")
-        for step in (phone_layout, comma_separator):
+        for step in (phone_layout, comma_separator, touch_selects):
             try:
                 step(driver, url)
             except Exception as error:
