@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "floating_point.h"
-#include "format_fixed.h"
-#include "parse_number.h"
-#include "single.h"
+#include "number/floating_point.h"
+#include "number/format_fixed.h"
+#include "number/parse_number.h"
+#include "number/single.h"
 
 namespace {
 

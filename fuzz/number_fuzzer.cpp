@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "exceptions.h"
-#include "floating_point.h"
-#include "format_fixed.h"
-#include "number_format.h"
-#include "parse_number.h"
-#include "single.h"
+#include "number/exceptions.h"
+#include "number/floating_point.h"
+#include "number/format_fixed.h"
+#include "number/number_format.h"
+#include "number/parse_number.h"
+#include "number/single.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vorelle::SetUpFloatingPoint();

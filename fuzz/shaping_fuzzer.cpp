@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "floating_point.h"
-#include "form_host.h"
-#include "row_shaping.h"
-#include "session.h"
+#include "number/floating_point.h"
+#include "form/form_host.h"
+#include "shaping/row_shaping.h"
+#include "session/session.h"
 
 namespace {
 

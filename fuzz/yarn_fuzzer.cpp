@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "floating_point.h"
-#include "form_host.h"
-#include "session.h"
+#include "number/floating_point.h"
+#include "form/form_host.h"
+#include "session/session.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "about_text.h"
 
-#include "about_lines.h"
+#include "about/about_lines.h"
 #include "build_settings.h"
 
 namespace vorelle {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "form_binding.h"
-#include "session.h"
+#include "session/session.h"
 
 namespace Ui {
 class Calc;

@@ -7,9 +7,9 @@
 #include <QObject>
 #include <vector>
 
-#include "form.h"
-#include "form_host.h"
-#include "form_input.h"
+#include "form/form.h"
+#include "form/form_host.h"
+#include "form/form_input.h"
 
 class QFocusEvent;
 class QKeyEvent;

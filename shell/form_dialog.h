@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "dialog_form.h"
+#include "form/dialog_form.h"
 #include "form_binding.h"
 
 class QTabWidget;

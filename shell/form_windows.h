@@ -3,8 +3,8 @@
 #pragma once
 
 #include "form_dialog.h"
-#include "tshaping.h"
-#include "tyarn.h"
+#include "shaping/tshaping.h"
+#include "yarn/tyarn.h"
 
 namespace vorelle {
 

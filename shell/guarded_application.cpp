@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 
-#include "exception_box.h"
+#include "form/exception_box.h"
 #include "message_boxes.h"
 
 namespace vorelle {

@@ -2,7 +2,7 @@
 // meet the core's rule of which character a key types.
 #pragma once
 
-#include "key_stroke.h"
+#include "form/key_stroke.h"
 
 class QKeyEvent;
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "about_lines.h"
-#include "floating_point.h"
-#include "form_input.h"
+#include "about/about_lines.h"
+#include "number/floating_point.h"
+#include "form/form_input.h"
 #include "maker_details.h"
-#include "session.h"
-#include "utf8.h"
+#include "session/session.h"
+#include "number/utf8.h"
 
 namespace vorelle {
 namespace {

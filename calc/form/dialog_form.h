@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "form.h"
+#include "form/form.h"
 
 namespace vorelle {
 

@@ -1,8 +1,8 @@
-#include "exception_box.h"
+#include "form/exception_box.h"
 
 #include <stdexcept>
 
-#include "exceptions.h"
+#include "number/exceptions.h"
 
 namespace vorelle {
 

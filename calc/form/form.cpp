@@ -1,8 +1,8 @@
-#include "form.h"
+#include "form/form.h"
 
 #include <exception>
 
-#include "exception_box.h"
+#include "form/exception_box.h"
 
 namespace vorelle {
 

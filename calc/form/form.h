@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "controls.h"
-#include "form_host.h"
-#include "number_format.h"
+#include "form/controls.h"
+#include "form/form_host.h"
+#include "number/number_format.h"
 
 namespace vorelle {
 

@@ -1,6 +1,6 @@
-#include "form_input.h"
+#include "form/form_input.h"
 
-#include "utf8.h"
+#include "number/utf8.h"
 
 namespace vorelle {
 

@@ -15,8 +15,8 @@
 
 #include <string>
 
-#include "form.h"
-#include "key_stroke.h"
+#include "form/form.h"
+#include "form/key_stroke.h"
 
 namespace vorelle {
 

@@ -1,4 +1,4 @@
-#include "key_stroke.h"
+#include "form/key_stroke.h"
 
 namespace vorelle {
 

@@ -1,6 +1,6 @@
-#include "arithmetic.h"
+#include "number/arithmetic.h"
 
-#include "exceptions.h"
+#include "number/exceptions.h"
 
 namespace vorelle {
 

@@ -3,8 +3,8 @@
 // raise; underflow and inexact results pass quietly.
 #pragma once
 
-#include "extended.h"
-#include "single.h"
+#include "number/extended.h"
+#include "number/single.h"
 
 namespace vorelle {
 

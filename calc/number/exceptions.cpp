@@ -1,6 +1,6 @@
-#include "exceptions.h"
+#include "number/exceptions.h"
 
-#include "utf8.h"
+#include "number/utf8.h"
 
 namespace vorelle {
 

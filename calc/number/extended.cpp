@@ -1,6 +1,6 @@
-#include "extended.h"
+#include "number/extended.h"
 
-#include "float_formats.h"
+#include "number/float_formats.h"
 
 namespace vorelle {
 

@@ -1,7 +1,7 @@
-#include "floating_point.h"
+#include "number/floating_point.h"
 
-#include "extended.h"
-#include "power_of_ten.h"
+#include "number/extended.h"
+#include "number/power_of_ten.h"
 
 namespace vorelle {
 

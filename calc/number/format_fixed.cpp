@@ -1,9 +1,9 @@
-#include "format_fixed.h"
+#include "number/format_fixed.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "power_of_ten.h"
+#include "number/power_of_ten.h"
 
 namespace vorelle {
 namespace {

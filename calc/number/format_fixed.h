@@ -15,8 +15,8 @@
 
 #include <string>
 
-#include "extended.h"
-#include "number_format.h"
+#include "number/extended.h"
+#include "number/number_format.h"
 
 namespace vorelle {
 

@@ -1,6 +1,6 @@
-#include "number_format.h"
+#include "number/number_format.h"
 
-#include "utf8.h"
+#include "number/utf8.h"
 
 namespace vorelle {
 

@@ -1,10 +1,10 @@
-#include "parse_number.h"
+#include "number/parse_number.h"
 
 #include <cstdint>
 #include <string>
 
-#include "exceptions.h"
-#include "power_of_ten.h"
+#include "number/exceptions.h"
+#include "number/power_of_ten.h"
 
 namespace vorelle {
 namespace {

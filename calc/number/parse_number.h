@@ -14,8 +14,8 @@
 
 #include <string_view>
 
-#include "extended.h"
-#include "number_format.h"
+#include "number/extended.h"
+#include "number/number_format.h"
 
 namespace vorelle {
 

@@ -3,7 +3,7 @@
 // step rounded to extended. The tables fix the last bit of every result.
 #pragma once
 
-#include "extended.h"
+#include "number/extended.h"
 
 namespace vorelle {
 

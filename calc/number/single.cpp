@@ -1,9 +1,9 @@
-#include "single.h"
+#include "number/single.h"
 
 #include <bit>
 
-#include "exceptions.h"
-#include "float_formats.h"
+#include "number/exceptions.h"
+#include "number/float_formats.h"
 
 namespace vorelle {
 

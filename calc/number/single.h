@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "extended.h"
-#include "float_formats.h"
+#include "number/extended.h"
+#include "number/float_formats.h"
 
 namespace vorelle {
 

@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "number/utf8.h"
 
 namespace vorelle {
 namespace {

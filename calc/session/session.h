@@ -14,11 +14,11 @@
 #include <functional>
 #include <string_view>
 
-#include "dialog_form.h"
-#include "form_input.h"
-#include "tcalc.h"
-#include "tshaping.h"
-#include "tyarn.h"
+#include "form/dialog_form.h"
+#include "form/form_input.h"
+#include "main_form/tcalc.h"
+#include "shaping/tshaping.h"
+#include "yarn/tyarn.h"
 
 namespace vorelle {
 

@@ -1,4 +1,4 @@
-#include "field_reading.h"
+#include "shaping/field_reading.h"
 
 namespace vorelle::shaping {
 namespace {

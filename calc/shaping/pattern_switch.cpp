@@ -1,7 +1,7 @@
-#include "pattern_switch.h"
+#include "shaping/pattern_switch.h"
 
-#include "plan_text.h"
-#include "row_shaping.h"
+#include "shaping/plan_text.h"
+#include "shaping/row_shaping.h"
 
 namespace vorelle::shaping {
 namespace {

@@ -1,6 +1,6 @@
-#include "plan_text.h"
+#include "shaping/plan_text.h"
 
-#include "plural.h"
+#include "shaping/plural.h"
 
 namespace vorelle::shaping {
 

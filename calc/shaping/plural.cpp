@@ -1,4 +1,4 @@
-#include "plural.h"
+#include "shaping/plural.h"
 
 namespace vorelle::shaping {
 

@@ -1,11 +1,11 @@
-#include "row_shaping.h"
+#include "shaping/row_shaping.h"
 
 #include <algorithm>
 #include <map>
 #include <string>
 
-#include "plan_text.h"
-#include "plural.h"
+#include "shaping/plan_text.h"
+#include "shaping/plural.h"
 
 namespace vorelle::shaping {
 namespace {

@@ -1,9 +1,9 @@
-#include "slope_shaping.h"
+#include "shaping/slope_shaping.h"
 
 #include <string>
 
-#include "plan_text.h"
-#include "plural.h"
+#include "shaping/plan_text.h"
+#include "shaping/plural.h"
 
 namespace vorelle::shaping {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shaping_result.h"
+#include "shaping/shaping_result.h"
 
 namespace vorelle::shaping {
 

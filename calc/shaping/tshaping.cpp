@@ -1,12 +1,12 @@
-#include "tshaping.h"
+#include "shaping/tshaping.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "field_reading.h"
-#include "pattern_switch.h"
-#include "row_shaping.h"
-#include "slope_shaping.h"
+#include "shaping/field_reading.h"
+#include "shaping/pattern_switch.h"
+#include "shaping/row_shaping.h"
+#include "shaping/slope_shaping.h"
 
 namespace vorelle {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "dialog_form.h"
-#include "shaping_result.h"
+#include "form/dialog_form.h"
+#include "shaping/shaping_result.h"
 
 namespace vorelle {
 

@@ -1,9 +1,9 @@
-#include "tyarn.h"
+#include "yarn/tyarn.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "yarn_plans.h"
+#include "yarn/yarn_plans.h"
 
 namespace vorelle {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "dialog_form.h"
-#include "yarn_reading.h"
-#include "yarn_result.h"
+#include "form/dialog_form.h"
+#include "yarn/yarn_reading.h"
+#include "yarn/yarn_result.h"
 
 namespace vorelle {
 

@@ -1,6 +1,6 @@
-#include "yarn_plans.h"
+#include "yarn/yarn_plans.h"
 
-#include "yarn_text.h"
+#include "yarn/yarn_text.h"
 
 namespace vorelle::yarn {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "yarn_result.h"
+#include "yarn/yarn_result.h"
 
 namespace vorelle::yarn {
 

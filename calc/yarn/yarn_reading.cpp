@@ -1,4 +1,4 @@
-#include "yarn_reading.h"
+#include "yarn/yarn_reading.h"
 
 #include <cstdint>
 

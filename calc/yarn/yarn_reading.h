@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "yarn_result.h"
+#include "yarn/yarn_result.h"
 
 namespace vorelle::yarn {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "exact.h"
+#include "number/exact.h"
 
 namespace vorelle::yarn {
 

@@ -1,4 +1,4 @@
-#include "yarn_text.h"
+#include "yarn/yarn_text.h"
 
 namespace vorelle::yarn {
 

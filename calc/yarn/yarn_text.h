@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "exact.h"
-#include "yarn_result.h"
+#include "number/exact.h"
+#include "yarn/yarn_result.h"
 
 namespace vorelle::yarn {
 

@@ -12,12 +12,12 @@
 #include <random>
 #include <string>
 
-#include "arithmetic.h"
-#include "number_format.h"
-#include "exceptions.h"
-#include "format_fixed.h"
-#include "parse_number.h"
-#include "single.h"
+#include "number/arithmetic.h"
+#include "number/number_format.h"
+#include "number/exceptions.h"
+#include "number/format_fixed.h"
+#include "number/parse_number.h"
+#include "number/single.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
 #define VORELLE_X87 1

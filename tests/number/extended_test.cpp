@@ -2,8 +2,8 @@
 // store into a single rounds once with subnormals, and the fault rules.
 #include <gtest/gtest.h>
 
-#include "arithmetic.h"
-#include "exceptions.h"
+#include "number/arithmetic.h"
+#include "number/exceptions.h"
 #include "number_literals.h"
 
 namespace vorelle {

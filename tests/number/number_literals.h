@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
-#include "single.h"
+#include "number/extended.h"
+#include "number/single.h"
 
 namespace vorelle::testing {
 

@@ -2,7 +2,7 @@
 // failure, then "N passed, N failed". Exits 0 only when nothing failed.
 #include <iostream>
 
-#include "floating_point.h"
+#include "number/floating_point.h"
 #include "scenario_runner.h"
 
 int main(int argc, char** argv) {

@@ -5,12 +5,12 @@
 #include <ostream>
 #include <sstream>
 
-#include "exceptions.h"
-#include "format_fixed.h"
+#include "number/exceptions.h"
+#include "number/format_fixed.h"
 #include "number_literals.h"
-#include "parse_number.h"
+#include "number/parse_number.h"
 #include "scenario_line.h"
-#include "utf8.h"
+#include "number/utf8.h"
 
 namespace vorelle::scenario {
 

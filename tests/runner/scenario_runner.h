@@ -11,7 +11,7 @@
 
 #include "recording_host.h"
 #include "scenario_line.h"
-#include "session.h"
+#include "session/session.h"
 #include "simulated_user.h"
 
 namespace vorelle::scenario {

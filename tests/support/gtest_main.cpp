@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "floating_point.h"
+#include "number/floating_point.h"
 
 int main(int argc, char** argv) {
   vorelle::SetUpFloatingPoint();

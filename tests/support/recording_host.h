@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "form_host.h"
+#include "form/form_host.h"
 
 namespace vorelle::testing {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "utf8.h"
+#include "number/utf8.h"
 
 namespace vorelle::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "form_input.h"
-#include "session.h"
+#include "form/form_input.h"
+#include "session/session.h"
 
 namespace vorelle::testing {
 

@@ -10,7 +10,7 @@
 
 #include "recording_host.h"
 #include "simulated_user.h"
-#include "tcalc.h"
+#include "main_form/tcalc.h"
 
 namespace vorelle {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "row_shaping.h"
-#include "slope_shaping.h"
+#include "shaping/row_shaping.h"
+#include "shaping/slope_shaping.h"
 
 namespace vorelle::shaping {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "yarn_plans.h"
+#include "yarn/yarn_plans.h"
 
 namespace vorelle::yarn {
 namespace {

@@ -10,7 +10,7 @@
 #include "about_text.h"
 #include "about_window.h"
 #include "build_settings.h"
-#include "floating_point.h"
+#include "number/floating_point.h"
 #include "form_style.h"
 #include "placement.h"
 #include "widget_lookup.h"

@@ -17,7 +17,7 @@
 
 #include "about_window.h"
 #include "calc_window.h"
-#include "floating_point.h"
+#include "number/floating_point.h"
 #include "form_style.h"
 #include "message_boxes.h"
 #include "placement.h"

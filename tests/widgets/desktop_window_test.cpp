@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "calc_window.h"
-#include "floating_point.h"
+#include "number/floating_point.h"
 #include "form_binding.h"
 #include "form_style.h"
 #include "guarded_application.h"

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "calc_window.h"
-#include "floating_point.h"
+#include "number/floating_point.h"
 #include "form_style.h"
 #include "message_boxes.h"
 #include "form_windows.h"

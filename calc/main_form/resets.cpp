@@ -1,9 +1,9 @@
 // Keeping what is shown consistent with the inputs: a changed field puts
 // back the prompts of every result computed from it; the mode switch and
 // Reset clear fields and put back prompts.
-#include "captions.h"
-#include "form_tables.h"
-#include "tcalc.h"
+#include "main_form/captions.h"
+#include "main_form/form_tables.h"
+#include "main_form/tcalc.h"
 
 namespace vorelle {
 

@@ -1,10 +1,10 @@
 // Button2Click: counts and a size written for the given sample's gauge,
 // converted to what to knit at the knitted sample's gauge.
-#include "arithmetic.h"
-#include "captions.h"
-#include "dimension.h"
-#include "result_text.h"
-#include "tcalc.h"
+#include "number/arithmetic.h"
+#include "main_form/captions.h"
+#include "main_form/dimension.h"
+#include "main_form/result_text.h"
+#include "main_form/tcalc.h"
 
 namespace vorelle {
 

@@ -1,9 +1,9 @@
-#include "tcalc.h"
+#include "main_form/tcalc.h"
 
-#include "captions.h"
-#include "dimension.h"
-#include "form_tables.h"
-#include "parse_number.h"
+#include "main_form/captions.h"
+#include "main_form/dimension.h"
+#include "main_form/form_tables.h"
+#include "number/parse_number.h"
 
 namespace vorelle {
 

@@ -1,6 +1,6 @@
-#include "form_tables.h"
+#include "main_form/form_tables.h"
 
-#include "captions.h"
+#include "main_form/captions.h"
 
 namespace vorelle {
 

@@ -1,4 +1,4 @@
-#include "calc_values.h"
+#include "main_form/calc_values.h"
 
 #include <utility>
 

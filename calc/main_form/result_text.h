@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "number_format.h"
-#include "single.h"
+#include "number/number_format.h"
+#include "number/single.h"
 
 namespace vorelle {
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "calc_values.h"
-#include "dialog_form.h"
-#include "form.h"
+#include "main_form/calc_values.h"
+#include "form/dialog_form.h"
+#include "form/form.h"
 
 namespace vorelle {
 

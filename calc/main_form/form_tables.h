@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "tcalc.h"
+#include "main_form/tcalc.h"
 
 namespace vorelle {
 

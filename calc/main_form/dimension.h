@@ -3,8 +3,8 @@
 // Dimension names them once, so each step is written once.
 #pragma once
 
-#include "controls.h"
-#include "single.h"
+#include "form/controls.h"
+#include "number/single.h"
 
 namespace vorelle {
 

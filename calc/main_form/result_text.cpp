@@ -1,7 +1,7 @@
-#include "result_text.h"
+#include "main_form/result_text.h"
 
-#include "arithmetic.h"
-#include "format_fixed.h"
+#include "number/arithmetic.h"
+#include "number/format_fixed.h"
 
 namespace vorelle {
 

@@ -1,8 +1,8 @@
 // The key filter of the twelve fields: digits, one decimal separator and
 // Backspace pass; Enter moves the focus along the chains of the field table;
 // everything else is swallowed.
-#include "form_tables.h"
-#include "tcalc.h"
+#include "main_form/form_tables.h"
+#include "main_form/tcalc.h"
 
 namespace vorelle {
 

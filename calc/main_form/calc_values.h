@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "single.h"
+#include "number/single.h"
 
 namespace vorelle {
 

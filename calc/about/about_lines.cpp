@@ -1,4 +1,4 @@
-#include "about_lines.h"
+#include "about/about_lines.h"
 
 namespace vorelle {
 
