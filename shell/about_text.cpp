@@ -5,12 +5,18 @@
 
 namespace vorelle {
 
+namespace {
+MakerDetails Maker() {
+  return {settings::kEmail, settings::kWebAddress, settings::kMakerNotice, settings::kContactEmails};
+}
+}  // namespace
+
 QStringList AboutLines() {
   QStringList lines;
-  for (const std::string& line : AboutLines(MakerDetails{settings::kEmail, settings::kWebAddress,
-                                                         settings::kMakerNotice, settings::kContactEmails}))
-    lines << QString::fromStdString(line);
+  for (const std::string& line : AboutLines(Maker())) lines << QString::fromStdString(line);
   return lines;
 }
+
+AboutLabels BuiltAboutLabels() { return AboutLabelsOf(Maker(), settings::kPayment1, settings::kPayment2); }
 
 }  // namespace vorelle

@@ -1,12 +1,14 @@
-// The eleven lines of the About window's text, built from the build
-// settings. One line of the memo each; lines 1 to 9 and 11 begin with a
-// blank, line 10 is two blanks.
+// The About window's texts from the build settings: the eleven lines of its
+// memo, and its labels with where the links go.
 #pragma once
 
 #include <QStringList>
 
+#include "about/about_lines.h"
+
 namespace vorelle {
 
 QStringList AboutLines();
+AboutLabels BuiltAboutLabels();
 
 }  // namespace vorelle

@@ -7,7 +7,6 @@
 
 #include "about_text.h"
 #include "accessibility.h"
-#include "build_settings.h"
 #include "form_style.h"
 #include "placement.h"
 #include "shell_handoff.h"
@@ -20,11 +19,11 @@ TAbout::TAbout(ShellHandOff& hand_off, QWidget* parent)
   ui_->setupUi(this);
   UseFixedDialogFrame(*this);
 
-  const QString email = QString::fromUtf8(settings::kEmail);
-  ui_->Label1->setText(QString::fromUtf8(settings::kWebAddress) + QStringLiteral("  "));
-  ui_->Label2->setText(QStringLiteral("E-mail:  ") + email + QStringLiteral("  "));
-  ui_->Label4->setText(QStringLiteral("  ") + QString::fromUtf8(settings::kPayment1) + QStringLiteral("  "));
-  ui_->Label5->setText(QStringLiteral("  ") + QString::fromUtf8(settings::kPayment2) + QStringLiteral("  "));
+  const AboutLabels labels = BuiltAboutLabels();
+  ui_->Label1->setText(QString::fromStdString(labels.web));
+  ui_->Label2->setText(QString::fromStdString(labels.mail));
+  ui_->Label4->setText(QString::fromStdString(labels.payment1));
+  ui_->Label5->setText(QString::fromStdString(labels.payment2));
   ApplyFormStyle(this);
   connect(LinkLabel::Attach(*ui_->Label1), &LinkLabel::activated, this, &TAbout::Label1Click);
   connect(LinkLabel::Attach(*ui_->Label2), &LinkLabel::activated, this, &TAbout::Label2Click);
@@ -57,11 +56,9 @@ void TAbout::showEvent(QShowEvent* event) {
 
 void TAbout::Button1Click() { accept(); }
 
+// The caption itself: the hand-off trims it as it trims any text it is given.
 void TAbout::Label1Click() { hand_off_.Execute(ui_->Label1->text()); }
 
-void TAbout::Label2Click() {
-  hand_off_.Execute(QStringLiteral("mailto:") + QString::fromUtf8(settings::kEmail) +
-                                   QStringLiteral("?subject=Мнение о программе"));
-}
+void TAbout::Label2Click() { hand_off_.Execute(QString::fromStdString(BuiltAboutLabels().mail_target)); }
 
 }  // namespace vorelle

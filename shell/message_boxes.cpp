@@ -1,5 +1,7 @@
 #include "message_boxes.h"
 
+#include "form/form_host.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -43,7 +45,7 @@ QString WrappableText(const QString& text, int run) {
 }
 
 void MessageBoxPresenter::Information(const QString& text) {
-  ShowCentred(owner_, QMessageBox::Information, QStringLiteral("Information"), text);
+  ShowCentred(owner_, QMessageBox::Information, QString::fromUtf8(kInformationCaption), text);
 }
 
 void MessageBoxPresenter::Error(const QString& text) {

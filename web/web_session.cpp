@@ -115,18 +115,24 @@ class WebSession : private FormHost {
           out += std::string(",\"c\":") + (static_cast<const TCheckable*>(c)->Checked() ? "1" : "0");
         if (c->Kind() == ControlKind::Edit)
           out += std::string(",\"s\":") + (static_cast<const TEdit*>(c)->SelectedAll() ? "1" : "0");
+        if (c->Kind() == ControlKind::PageTab)
+          out += ",\"p\":" + Json(static_cast<const TPageTab*>(c)->Page().Name());
         out += "}";
       }
     }
     out += "},\"boxes\":[";
     for (std::size_t i = 0; i < boxes_.size(); ++i)
-      out += (i ? "," : "") + std::string("{\"kind\":") + Json(boxes_[i].first) + ",\"text\":" + Json(boxes_[i].second) + "}";
+      out += (i ? "," : "") + std::string("{\"kind\":") + Json(boxes_[i].first) + ",\"caption\":" +
+             Json(boxes_[i].first == "information" ? kInformationCaption : "") + ",\"text\":" +
+             Json(boxes_[i].second) + "}";
     boxes_.clear();
     return out + "]}";
   }
 
  private:
   void ShowInformation(const std::string& text) override { boxes_.emplace_back("information", text); }
+  // The information box's caption is the core's; the exception box's is the
+  // application's title, which the page has.
   void ShowException(const std::string& text) override { boxes_.emplace_back("exception", text); }
 
   // The id of the open window's dialog in the page; empty for none.
@@ -155,9 +161,18 @@ std::string AboutLinesJson() {
   return out + "]";
 }
 
+// The About window's link and payment labels, and where the links go.
+std::string AboutLabelsJson() {
+  const AboutLabels l = AboutLabelsOf(web::Maker(), web::kPayment1, web::kPayment2);
+  return "{\"web\":" + Json(l.web) + ",\"mail\":" + Json(l.mail) + ",\"payment1\":" + Json(l.payment1) +
+         ",\"payment2\":" + Json(l.payment2) + ",\"webTarget\":" + Json(l.web_target) +
+         ",\"mailTarget\":" + Json(l.mail_target) + "}";
+}
+
 EMSCRIPTEN_BINDINGS(vorelle) {
   emscripten::function("setUp", &SetUpFloatingPoint);
   emscripten::function("aboutLines", &AboutLinesJson);
+  emscripten::function("aboutLabels", &AboutLabelsJson);
   emscripten::class_<WebSession>("WebSession")
       .constructor<std::string>()
       .function("press", &WebSession::Press)

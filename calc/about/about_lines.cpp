@@ -35,4 +35,13 @@ std::vector<std::string> AboutLines(const MakerDetails& d) {
   };
 }
 
+AboutLabels AboutLabelsOf(const MakerDetails& d, const std::string& payment1, const std::string& payment2) {
+  return {d.web_address + "  ",
+          "E-mail:  " + d.email + "  ",
+          "  " + payment1 + "  ",
+          "  " + payment2 + "  ",
+          d.web_address,
+          "mailto:" + d.email + "?subject=Мнение о программе"};
+}
+
 }  // namespace vorelle

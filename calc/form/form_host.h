@@ -6,10 +6,13 @@
 
 namespace vorelle {
 
+// The information box's caption, the same in every shell.
+inline constexpr const char* kInformationCaption = "Information";
+
 class FormHost {
  public:
   virtual ~FormHost() = default;
-  // The information box: caption "Information", the information icon, one
+  // The information box: caption kInformationCaption, the information icon, one
   // "OK" button. Returns when the user has closed it.
   virtual void ShowInformation(const std::string& text) = 0;
   // The exception box: the application title as caption, the error icon,

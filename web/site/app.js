@@ -24,6 +24,9 @@ vorelle.setUp();
 const session = new vorelle.WebSession(decimalSeparator());
 let state = JSON.parse(session.state());
 const names = Object.keys(state.controls);
+// A page's tab is the form's tab that names that page.
+const tabOf = (panel) => document.querySelector(`[role=tab][aria-controls="${panel}"]`);
+for (const name of names) if (state.controls[name].p) tabOf(state.controls[name].p).id = name;
 let syncing = false;
 let appliedMoves = -1;
 let pressed = null;      // the control a primary press is on, until its focus arrives
@@ -55,7 +58,7 @@ function sync() {
       const caption = $(`${name}-title`);
       if (caption.textContent !== c.t) caption.textContent = c.t;
     } else if (e.getAttribute("role") === "tabpanel") {
-      const tab = $(name.replace("Panel", "Page"));
+      const tab = tabOf(name);
       tab.setAttribute("aria-selected", String(c.h !== 1));
       tab.tabIndex = c.h !== 1 ? 0 : -1;
     } else if (e.getAttribute("role") === "tab") {
@@ -98,7 +101,7 @@ function showBox() {
   const box = boxes.shift();
   const dialog = $("Box");
   dialog.classList.toggle("error", box.kind === "exception");
-  $("BoxCaption").textContent = box.kind === "exception" ? settings.title : "Information";
+  $("BoxCaption").textContent = box.caption || settings.title;
   $("BoxText").textContent = box.text;
   dialog.setAttribute("role", "alertdialog");
   dialog.showModal();
@@ -233,15 +236,15 @@ for (const name of names) {
 }
 
 // The About window and its two links.
-const about = $("About");
-$("AboutLabel1").textContent = `${settings.webAddress}  `;
-$("AboutLabel1").href = settings.webAddress;
+const labels = JSON.parse(vorelle.aboutLabels());
+$("AboutLabel1").textContent = labels.web;
+$("AboutLabel1").href = encodeURI(labels.webTarget);
 $("AboutLabel1").target = "_blank";
 $("AboutLabel1").rel = "noopener";
-$("AboutLabel2").textContent = `E-mail:  ${settings.email}  `;
-$("AboutLabel2").href = `mailto:${settings.email}?subject=${encodeURIComponent("Мнение о программе")}`;
-$("AboutLabel4").textContent = `  ${settings.payments[0]}  `;
-$("AboutLabel5").textContent = `  ${settings.payments[1]}  `;
+$("AboutLabel2").textContent = labels.mail;
+$("AboutLabel2").href = encodeURI(labels.mailTarget);
+$("AboutLabel4").textContent = labels.payment1;
+$("AboutLabel5").textContent = labels.payment2;
 $("AboutMemo1").value = JSON.parse(vorelle.aboutLines()).join("\n");
 $("MakerLine").textContent = settings.makerLine;
 document.title = settings.title;

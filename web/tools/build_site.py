@@ -137,8 +137,9 @@ class Page:
             return f'<div id="{name}" class="status"{at}><span id="MakerLine"></span></div>'
         if cls == "QTabWidget":
             pages = w.findall("widget")
+            # The tab takes its id from the form's tab that names this page.
             tabs = "".join(
-                f'<button type="button" role="tab" class="tab" id="{p.get("name").replace("Panel", "Page")}" '
+                f'<button type="button" role="tab" class="tab" '
                 f'aria-controls="{p.get("name")}">{esc(p.find("attribute/string").text)}</button>'
                 for p in pages)
             body = "".join(f'<div role="tabpanel" id="{p.get("name")}" class="panel">'
@@ -197,9 +198,9 @@ def main():
     about, _ = page.form(os.path.join(args.resources, "about.ui"), "dialog", prefix="About")
     shaping, _ = page.form(os.path.join(args.resources, "shaping.ui"), "dialog")
     yarn, _ = page.form(os.path.join(args.resources, "yarn.ui"), "dialog")
-    settings = {"title": args.title, "makerLine": args.maker_line, "email": args.email,
-                "webAddress": args.web_address, "payments": args.payment}
-    page.texts.update(settings["payments"] + [args.title, args.maker_line, args.email, args.web_address])
+    # The About labels come from the core; the page needs only these two.
+    settings = {"title": args.title, "makerLine": args.maker_line}
+    page.texts.update(args.payment + [args.title, args.maker_line, args.email, args.web_address])
     template = open(os.path.join(args.static, "index.html.in"), encoding="utf-8").read()
     out = (template.replace("@CALC@", calc).replace("@ABOUT@", about).replace("@SHAPING@", shaping).replace("@YARN@", yarn)
            .replace("@SETTINGS@", esc(json.dumps(settings, ensure_ascii=False))))
