@@ -34,9 +34,13 @@ void ApplyFont(QWidget* widget) {
   widget->setFont(font);
   const QString colour = widget->property("textColor").toString();
   if (!colour.isEmpty()) {
+    // A fixed text colour stands on a fixed background: the classic face
+    // and white fields, so that a dark system palette cannot hide it.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, QColor(colour));
     palette.setColor(QPalette::Text, QColor(colour));
+    palette.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
+    palette.setColor(QPalette::Base, Qt::white);
     widget->setPalette(palette);
   }
 }

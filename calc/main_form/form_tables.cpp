@@ -24,18 +24,18 @@ const ResultRow kResults[] = {
 };
 
 const FieldRow kFields[] = {
-    {&TCalc::Edit1, "stitches of the knitted sample", "Edit2", kKnittedStitches},
-    {&TCalc::Edit2, "width of the knitted sample, cm", "Edit3", kKnittedStitches},
-    {&TCalc::Edit3, "rows of the knitted sample", "Edit4", kKnittedRows},
-    {&TCalc::Edit4, "length of the knitted sample, cm", "Edit5", kKnittedRows},
-    {&TCalc::Edit5, "required size, cm", "Button1", kLabel7},
-    {&TCalc::Edit6, "stitches of the given sample", "Edit7", kGivenStitches},
-    {&TCalc::Edit7, "width of the given sample, cm", "Edit8", kGivenStitches},
-    {&TCalc::Edit8, "rows of the given sample", "Edit9", kGivenRows},
-    {&TCalc::Edit9, "length of the given sample, cm", "Edit10", kGivenRows},
-    {&TCalc::Edit10, "a stitch count", nullptr, kLabel10},
-    {&TCalc::Edit11, "a row count", nullptr, kLabel11},
-    {&TCalc::Edit12, "a size written for the given sample, cm", nullptr, kLabel12 | kLabel14},
+    {&TCalc::Edit1, "Edit2", kKnittedStitches},  // stitches of the knitted sample
+    {&TCalc::Edit2, "Edit3", kKnittedStitches},  // width of the knitted sample, cm
+    {&TCalc::Edit3, "Edit4", kKnittedRows},  // rows of the knitted sample
+    {&TCalc::Edit4, "Edit5", kKnittedRows},  // length of the knitted sample, cm
+    {&TCalc::Edit5, "Button1", kLabel7},  // required size, cm
+    {&TCalc::Edit6, "Edit7", kGivenStitches},  // stitches of the given sample
+    {&TCalc::Edit7, "Edit8", kGivenStitches},  // width of the given sample, cm
+    {&TCalc::Edit8, "Edit9", kGivenRows},  // rows of the given sample
+    {&TCalc::Edit9, "Edit10", kGivenRows},  // length of the given sample, cm
+    {&TCalc::Edit10, nullptr, kLabel10},  // a stitch count
+    {&TCalc::Edit11, nullptr, kLabel11},  // a row count
+    {&TCalc::Edit12, nullptr, kLabel12 | kLabel14},  // a size written for the given sample, cm
 };
 
 const ModeRow kModes[] = {

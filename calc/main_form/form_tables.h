@@ -29,7 +29,6 @@ struct ResultRow {
 
 struct FieldRow {
   TEdit TCalc::*field;
-  const char* holds;
   // The control Enter sends the focus to; nullptr: the calculate button of
   // the mode in force at that moment.
   const char* enter_target;

@@ -166,8 +166,9 @@ function bindField(name, e) {
 
 function bindFocusable(name, e) {
   e.addEventListener("pointerdown", (event) => {
-    if (event.button !== 0 && e.tagName !== "INPUT" || event.button !== 0 && e.type !== "text") {
-      if (e.tagName !== "INPUT" || e.type !== "text") event.preventDefault(); // only the primary button presses
+    const isField = e.tagName === "INPUT" && e.type === "text";
+    if (event.button !== 0 && !isField) {
+      event.preventDefault(); // only the primary button presses
       return;
     }
     pressed = name;

@@ -31,6 +31,44 @@ def reading_order(widgets):
     return sorted(widgets, key=key)
 
 
+# Every property the forms use must be honoured here or named as not
+# needed on the page, so that a form edited in a designer cannot silently
+# differ in the browser: an unknown one fails the build.
+HONOURED = {"geometry", "text", "title", "toolTip", "accessibleName", "accessibleDescription", "windowTitle",
+            "buddy", "cellCaption", "role", "resultName", "picture", "plainText", "readOnly", "wordWrap",
+            "fontPixelHeight", "fontBold", "fontItalic", "fontUnderline", "textColor", "frameShape", "cursor",
+            "verticalScrollBarPolicy", "alignment"}
+NOT_NEEDED = {
+    "autoDefault": "the core decides what Enter does",
+    "autoRaise": "tool buttons are flat on the page",
+    "focusPolicy": "tool buttons take no focus on the page either",
+    "checked": "the core says which button is checked",
+    "currentIndex": "the core says which page shows",
+    "maxLength": "32767, more than a field ever holds",
+    "sizeGripEnabled": "a page has no size grip",
+    "tabChangesFocus": "Tab leaves a text area on the page",
+    "toolButtonStyle": "text only, as the page shows it",
+    "textInteractionFlags": "text on a page can be selected",
+    "frameShadow": "separators have one look on the page",
+    "background": "the page's style gives each kind of widget its face",
+    "fontFamily": "the page uses the metric-compatible Liberation Sans, as the desktop does",
+    "hint": "the tool tip says it",
+}
+COLOURS = {"black": "#000", "blue": "#00f"}
+ALIGNMENTS = {"Qt::AlignLeft|Qt::AlignTop"}
+
+
+def check_properties(widget):
+    for p in widget.findall("property"):
+        name = p.get("name")
+        if name not in HONOURED and name not in NOT_NEEDED:
+            raise SystemExit(f"build_site: property {name} of {widget.get('name')} is not honoured on the page")
+    if prop(widget, "alignment") not in (None, *ALIGNMENTS):
+        raise SystemExit(f"build_site: alignment {prop(widget, 'alignment')} of {widget.get('name')} is not honoured")
+    if prop(widget, "textColor") not in (None, *COLOURS):
+        raise SystemExit(f"build_site: colour {prop(widget, 'textColor')} of {widget.get('name')} is not honoured")
+
+
 def prop(widget, name):
     for p in widget.findall("property"):
         if p.get("name") == name:
@@ -67,6 +105,16 @@ class Page:
             font = (font[0], bold)
         if size is not None or bold is not None:
             parts.append(f"font-size:{font[0]}px;font-weight:{'bold' if font[1] else 'normal'}")
+        if prop(w, "fontItalic"):
+            parts.append("font-style:italic")
+        if prop(w, "fontUnderline"):
+            parts.append("text-decoration:underline")
+        if prop(w, "textColor"):
+            parts.append(f"color:{COLOURS[prop(w, 'textColor')]}")
+        if prop(w, "verticalScrollBarPolicy") == "Qt::ScrollBarAlwaysOn":
+            parts.append("overflow-y:scroll")
+        if prop(w, "cursor") == "PointingHandCursor":
+            parts.append("cursor:pointer")
         return ";".join(parts), font
 
     def tabindex(self, name):
@@ -75,6 +123,7 @@ class Page:
         return ""
 
     def widget(self, w, font, radio_group):
+        check_properties(w)
         cls, name = w.get("class"), self.prefix + w.get("name")
         style, font = self.style(w, font)
         text = prop(w, "text") or prop(w, "title") or ""
@@ -85,30 +134,29 @@ class Page:
         box_id = name + "-box" if cls in ("QRadioButton", "QCheckBox") else name
         if style:
             self.css.append(f"#{box_id}{{{style}}}")
-        at = ""
         if cls == "QFrame":
             shape = prop(w, "frameShape") or ""
             if "VLine" in shape:
                 return f'<div id="{name}" class="sep"></div>'
             role = ' role="toolbar"' if prop(w, "role") == "toolbar" else ""
-            return f'<div id="{name}" class="frame"{role}{at}>{kids()}</div>'
+            return f'<div id="{name}" class="frame"{role}>{kids()}</div>'
         if cls == "QToolButton":
             tip = prop(w, "toolTip") or ""
-            return (f'<button type="button" id="{name}" class="tool" tabindex="-1" title="{esc(tip)}"{at}>'
+            return (f'<button type="button" id="{name}" class="tool" tabindex="-1" title="{esc(tip)}">'
                     f'{esc(text)}</button>')
         if cls == "QPushButton":
-            return f'<button type="button" id="{name}" class="push"{self.tabindex(name)}{at}>{esc(text)}</button>'
+            return f'<button type="button" id="{name}" class="push"{self.tabindex(name)}>{esc(text)}</button>'
         if cls in ("QRadioButton", "QCheckBox"):
             kind = "radio" if cls == "QRadioButton" else "checkbox"
             return (f'<label class="check" id="{box_id}"><input type="{kind}" id="{name}" name="{radio_group}"'
                     f'{self.tabindex(name)}><span data-caption="{name}">{esc(text)}</span></label>')
         if cls == "QGroupBox":
-            return (f'<div role="group" id="{name}" class="group" aria-labelledby="{name}-title"{at}>'
+            return (f'<div role="group" id="{name}" class="group" aria-labelledby="{name}-title">'
                     f'<span class="legend" id="{name}-title" data-caption="{name}">{esc(text)}</span>'
                     f'{kids(name)}</div>')
         if cls == "QLineEdit":
             field = (f'<input type="text" id="{name}" class="edit" inputmode="decimal" autocomplete="off" '
-                     f'spellcheck="false"{aria}{self.tabindex(name)} value="{esc(text)}"{at}>')
+                     f'spellcheck="false"{aria}{self.tabindex(name)} value="{esc(text)}">')
             cell = prop(w, "cellCaption")
             if cell:
                 # A field of a grid: its column's caption stands over it on a
@@ -118,23 +166,23 @@ class Page:
             return field
         if cls == "QLabel":
             if prop(w, "role") == "column":
-                return f'<span id="{name}" class="label column" aria-hidden="true"{at}>{esc(text)}</span>'
+                return f'<span id="{name}" class="label column" aria-hidden="true">{esc(text)}</span>'
             if prop(w, "picture"):
-                return f'<img id="{name}" src="about.jpg" alt="{esc(acc or "")}"{at}>'
+                return f'<img id="{name}" src="about.jpg" alt="{esc(acc or "")}">'
             if prop(w, "role") == "result" or (prop(w, "wordWrap") and name.endswith(("Head", "Note"))):
                 label = prop(w, "resultName") or prop(w, "accessibleDescription") or ""
                 return (f'<output id="{name}" class="label result" aria-live="polite" '
-                        f'aria-label="{esc(label)}"{at}>{esc(text)}</output>')
+                        f'aria-label="{esc(label)}">{esc(text)}</output>')
             if prop(w, "role") == "link":
-                return f'<a id="{name}" class="label link" href="#"{at}>{esc(text)}</a>'
+                return f'<a id="{name}" class="label link" href="#">{esc(text)}</a>'
             buddy = prop(w, "buddy") and self.prefix + prop(w, "buddy")
             tag = f'label for="{buddy}"' if buddy else "span"
             wrap = " wrap" if prop(w, "wordWrap") else ""
-            return f'<{tag} id="{name}" class="label{wrap}"{at}>{esc(text)}</{tag.split()[0]}>'
+            return f'<{tag} id="{name}" class="label{wrap}">{esc(text)}</{tag.split()[0]}>'
         if cls == "QPlainTextEdit":
-            return f'<textarea id="{name}" class="memo" readonly{aria}{self.tabindex(name)}{at}></textarea>'
+            return f'<textarea id="{name}" class="memo" readonly{aria}{self.tabindex(name)}></textarea>'
         if cls == "QStatusBar":
-            return f'<div id="{name}" class="status"{at}><span id="MakerLine"></span></div>'
+            return f'<div id="{name}" class="status"><span id="MakerLine"></span></div>'
         if cls == "QTabWidget":
             pages = w.findall("widget")
             # The tab takes its id from the form's tab that names this page.
@@ -145,14 +193,15 @@ class Page:
             body = "".join(f'<div role="tabpanel" id="{p.get("name")}" class="panel">'
                            f'{"".join(self.widget(c, font, p.get("name")) for c in reading_order(p.findall("widget")))}</div>'
                            for p in pages)
-            return f'<div id="{name}" class="tabs"{at}><div role="tablist" class="tablist">{tabs}</div>{body}</div>'
+            return f'<div id="{name}" class="tabs"><div role="tablist" class="tablist">{tabs}</div>{body}</div>'
         if cls == "QWidget":
-            return f'<div id="{name}" class="frame"{at}>{kids()}</div>'
+            return f'<div id="{name}" class="frame">{kids()}</div>'
         raise SystemExit(f"build_site: no rule for {cls} {name}")
 
     def form(self, path, tag, prefix=""):
         root = ET.parse(path).getroot()
         w = root.find("widget")
+        check_properties(w)
         self.prefix = prefix
         self.tabstops = [prefix + t.text for t in root.findall("tabstops/tabstop")]
         style, font = self.style(w, (11, False))
