@@ -76,8 +76,12 @@ class Page:
         self.open()
 
     def open(self):
+        """The page as in a new tab: the tab's kept session is dropped first."""
         self.d.get(self.url)
         self.ready()
+        if self.d.execute_script("const kept = sessionStorage.length; sessionStorage.clear(); return kept"):
+            self.d.refresh()
+            self.ready()
 
     def ready(self):
         end = time.monotonic() + 30
@@ -277,6 +281,41 @@ def radio_state(p):
     p.keys(Keys.ESCAPE)
 
 
+def reload_keeps_the_session(driver, url):
+    """A phone reloads a discarded tab: everything comes back as it was,
+    without its boxes; a new tab starts afresh."""
+    p = Page(driver, url)
+    p.click("RadioButton2")
+    p.click("Edit1")
+    for value in ("22", "10", "30", "10", "50"):
+        p.keys(value, Keys.ENTER)
+    p.click("Edit5")
+    p.keys(Keys.ENTER)  # Вычислить with the size already there: no box, a result
+    p.click("Button3")
+    p.click("Edit1")
+    p.keys("22", Keys.ENTER)
+    p.click("Button1")
+    check("a box before the reload", ["Information", "Укажите размеры связанного образца"], p.box)
+    p.keys(Keys.ENTER)
+    p.keys(Keys.F3)
+    p.click("LengthPage")
+    p.keys("300")
+    driver.refresh()
+    p.ready()
+    check("the yarn window is open again on its page", [True, True],
+          lambda: [p.el("Yarn").get_property("open"), p.el("HaveGrams").is_displayed()])
+    check("its text and the focus", ["300", "HaveGrams"], lambda: [p.text("HaveGrams"), p.focus()])
+    check("no box again", None, p.box)
+    p.keys(Keys.ESCAPE)
+    check("the main form as it was", ["22", True], lambda: [p.text("Edit1"), p.el("RadioButton2").get_property("checked")])
+    driver.switch_to.new_window("tab")
+    Page(driver, url)
+    check("a new tab starts as the program starts", ["", True],
+          lambda: [p.text("Edit1"), p.el("RadioButton1").get_property("checked")])
+    driver.close()
+    driver.switch_to.window(driver.window_handles[0])
+
+
 def touch_selects(driver, url):
     """A tap into a field selects its whole text, as the keyboard's focus
     does: typing replaces a start value. A mouse click does not."""
@@ -366,7 +405,7 @@ def main():
             except Exception as error:
                 failed += 1
                 print(f"FAIL {step.__name__}: {error!r}")
-        for step in (phone_layout, comma_separator, touch_selects):
+        for step in (phone_layout, comma_separator, touch_selects, reload_keeps_the_session):
             try:
                 step(driver, url)
             except Exception as error:

@@ -21,7 +21,39 @@ const WINDOWS = ["About", "Shaping", "Yarn"];
 
 const vorelle = await createVorelle();
 vorelle.setUp();
-const session = new vorelle.WebSession(decimalSeparator());
+
+// The session lives as long as the tab: every gesture since the start is
+// kept in the tab's own storage, and a reload (a phone discards a tab in
+// the background) plays them again into a new session, whose boxes were
+// seen already and are not shown again. Nothing leaves the device.
+const SAVED = "vorelle.session";
+let saved = null;
+try {
+  saved = JSON.parse(sessionStorage.getItem(SAVED) || "null");
+} catch {
+  saved = null;
+}
+const separator = saved ? saved.separator : decimalSeparator();
+const session = new vorelle.WebSession(separator);
+const gestures = saved ? saved.gestures : [];
+for (const [method, args] of gestures) session[method](...args);
+session.state(); // the boxes of the replayed gestures
+function save() {
+  try {
+    sessionStorage.setItem(SAVED, JSON.stringify({ separator, gestures }));
+  } catch {
+    // Storage full or refused: the session goes on, a reload starts afresh.
+  }
+}
+const gesture = new Proxy({}, {
+  get: (_, method) => (...args) => {
+    const result = session[method](...args);
+    gestures.push([method, args]);
+    save();
+    return result;
+  },
+});
+if (saved && decimalSeparator() !== separator) gesture.settingsChanged(decimalSeparator());
 let state = JSON.parse(session.state());
 const names = Object.keys(state.controls);
 // A page's tab is the form's tab that names that page.
@@ -140,7 +172,7 @@ function bindField(name, e) {
     if (/^F[1-3]$/.test(event.key) || event.isComposing) return;
     const stroke = strokeOf(event);
     if (!stroke) return;
-    const out = JSON.parse(session.key(name, stroke.code, "", stroke.ctrl, stroke.letter || 0));
+    const out = JSON.parse(gesture.key(name, stroke.code, "", stroke.ctrl, stroke.letter || 0));
     if (out.consumed) event.preventDefault();
     sync();
   });
@@ -149,17 +181,17 @@ function bindField(name, e) {
     // A phone's keypad often has only one of "." and ",": either is the
     // decimal key, which types the calculator's separator.
     const decimal = event.data === "." || event.data === ",";
-    const out = JSON.parse(session.key(name, decimal ? KEY.Decimal : KEY.Text, decimal ? "" : event.data, false, 0));
+    const out = JSON.parse(gesture.key(name, decimal ? KEY.Decimal : KEY.Text, decimal ? "" : event.data, false, 0));
     if (!out.consumed) return; // the field inserts the one character itself
     event.preventDefault();
     if (out.passed) {
       e.setRangeText(out.passed, e.selectionStart, e.selectionEnd, "end");
-      session.textReplaced(name, e.value);
+      gesture.textReplaced(name, e.value);
     }
     sync();
   });
   e.addEventListener("input", () => {
-    session.textReplaced(name, e.value);
+    gesture.textReplaced(name, e.value);
     sync();
   });
 }
@@ -175,7 +207,7 @@ function bindFocusable(name, e) {
     pressedBy = event.pointerType === "touch" ? BUTTON.Touch : BUTTON.Primary;
     if (document.activeElement === e) {
       // Already focused: no focus event follows; the press runs nothing.
-      if (!session.press(name, pressedBy)) swallowClick = name;
+      if (!gesture.press(name, pressedBy)) swallowClick = name;
       pressed = null;
       if (pressedBy === BUTTON.Touch) {
         appliedMoves = -1; // a tap selects the whole text again
@@ -186,9 +218,9 @@ function bindFocusable(name, e) {
   e.addEventListener("focus", () => {
     if (syncing) return;
     if (pressed === name) {
-      if (!session.press(name, pressedBy)) swallowClick = name;
+      if (!gesture.press(name, pressedBy)) swallowClick = name;
     } else {
-      session.tabTo(name);
+      gesture.tabTo(name);
     }
     pressed = null;
     sync();
@@ -201,7 +233,7 @@ function bindFocusable(name, e) {
         : event.key === " " ? { code: KEY.Text, text: " " }
         : event.key === "Escape" ? { code: KEY.Escape, text: "" } : null;
       if (!stroke || event.ctrlKey || event.metaKey || event.altKey) return;
-      const out = JSON.parse(session.key(name, stroke.code, stroke.text, false, 0));
+      const out = JSON.parse(gesture.key(name, stroke.code, stroke.text, false, 0));
       if (out.consumed) event.preventDefault();
       sync();
     });
@@ -214,8 +246,8 @@ function bindFocusable(name, e) {
       return;
     }
     // An arrow key in a radio group clicks the next button before its focus.
-    if (e.type === "radio") session.tabTo(name);
-    session.release(name);
+    if (e.type === "radio") gesture.tabTo(name);
+    gesture.release(name);
     sync();
   });
 }
@@ -226,8 +258,8 @@ for (const name of names) {
   if (e.classList.contains("tool")) {
     e.addEventListener("pointerdown", (event) => event.preventDefault()); // a tool bar keeps the focus
     e.addEventListener("click", () => {
-      session.press(name, 0);
-      session.release(name);
+      gesture.press(name, 0);
+      gesture.release(name);
       sync();
     });
     continue;
@@ -252,26 +284,26 @@ document.title = settings.title;
 // The About tool button opens About as F1 does.
 $("ToolButton2").addEventListener("click", () => {
   if ($("Box").open) return;
-  session.functionKey(1);
+  gesture.functionKey(1);
   sync();
 });
 $("ToolButton2").addEventListener("pointerdown", (event) => event.preventDefault());
 $("AboutButton1").addEventListener("click", () => {
-  session.closeCurrent();
+  gesture.closeCurrent();
   sync();
 });
 // Escape on a window: the calculator closes it, as its close box does.
 for (const id of WINDOWS) {
   $(id).addEventListener("cancel", (event) => {
     event.preventDefault();
-    session.closeCurrent();
+    gesture.closeCurrent();
     sync();
   });
 }
 for (const tab of document.querySelectorAll("dialog [role=tab]")) {
   tab.addEventListener("click", () => {
-    session.press(tab.id, 0);
-    session.release(tab.id);
+    gesture.press(tab.id, 0);
+    gesture.release(tab.id);
     sync();
   });
 }
@@ -285,11 +317,11 @@ document.addEventListener("keydown", (event) => {
   if (!number) return;
   event.preventDefault();
   if ($("Box").open) return;
-  session.functionKey(number);
+  gesture.functionKey(number);
   sync();
 }, true);
 window.addEventListener("languagechange", () => {
-  session.settingsChanged(decimalSeparator());
+  gesture.settingsChanged(decimalSeparator());
   sync();
 });
 
