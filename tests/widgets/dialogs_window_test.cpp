@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QDir>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -167,6 +169,35 @@ class DialogsWindowTest : public QObject {
                     QCOMPARE(In<QLineEdit>(d, "SwatchWeight")->text(), QStringLiteral("4,5"));
                   });
     QVERIFY(boxes_.shown.isEmpty());
+  }
+
+  // A long note is whole: in a scrollable text that Tab reaches, at any
+  // scale factor (the test also runs at QT_SCALE_FACTOR=2).
+  void a_long_slope_note_can_be_read_whole() {
+    WhileOpen([&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+              [&](QDialog& d) {
+                In<QTabWidget>(d, "Pages")->setCurrentIndex(1);
+                for (const char* value : {"120", "60", "60"}) {
+                  QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(value));
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                }
+                auto* note = In<QPlainTextEdit>(d, "SlopeNote");
+                const QString whole = QString::fromStdString(window_->Shaping()->model().SlopeNote.Text());
+                QVERIFY(whole.endsWith(QStringLiteral("57, 59.")));
+                QCOMPARE(note->toPlainText(), whole);
+                QVERIFY(note->isReadOnly());
+                // Its end can be brought into view, as a reader scrolling down does.
+                note->moveCursor(QTextCursor::End);
+                note->ensureCursorVisible();
+                QVERIFY(note->cursorRect().bottom() <= note->viewport()->height());
+                QVERIFY(note->cursorRect().top() >= 0);
+                In(d, "SlopePlan")->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), note);
+                const QString shot = QDir::temp().filePath(
+                    QStringLiteral("vorelle-slope-note-x%1.png").arg(qEnvironmentVariable("QT_SCALE_FACTOR", "1")));
+                QVERIFY(d.grab().save(shot));
+              });
   }
 
   void a_row_typed_by_keyboard_is_computed_and_kept() {
