@@ -22,13 +22,32 @@ def esc(text):
     return html.escape(text, quote=True)
 
 
-def reading_order(widgets):
-    """Children as a reader meets them, row by row: the phone's one column
-    keeps the order of the desktop's form."""
-    def key(w):
-        g = prop(w, "geometry") or (0, 0, 0, 0)
-        return (g[1] // 12, g[0])
-    return sorted(widgets, key=key)
+def lines(widgets):
+    """Children as a reader meets them: line by line, each from left to right.
+    A widget whose middle is within the height of a line's first widget
+    stands on that line ("[22] Петель в [10] См.")."""
+    def geometry(w):
+        return prop(w, "geometry") or (0, 0, 0, 0)
+    out = []
+    for w in sorted(widgets, key=lambda w: (geometry(w)[1], geometry(w)[0])):
+        x, y, _, h = geometry(w)
+        if out:
+            _, top, _, height = geometry(out[-1][0])
+            if top <= y + h / 2 <= top + height:
+                out[-1].append(w)
+                continue
+        out.append([w])
+    return [sorted(line, key=lambda w: geometry(w)[0]) for line in out]
+
+
+# A line of fields and their words stays one line on a phone, wrapping when
+# it must; buttons, radio buttons and boxes stand on their own.
+INLINE = {"QLineEdit", "QLabel"}
+
+
+def is_result(w):
+    return w.get("class") == "QLabel" and (prop(w, "role") == "result" or (
+        prop(w, "wordWrap") and w.get("name").endswith(("Head", "Note"))))
 
 
 # Every property the forms use must be honoured here or named as not
@@ -130,7 +149,7 @@ class Page:
         self.texts.add(text)
         acc = prop(w, "accessibleName")
         aria = f' aria-label="{esc(acc)}"' if acc else ""
-        kids = lambda group=radio_group: "".join(self.widget(c, font, group) for c in reading_order(w.findall("widget")))
+        kids = lambda group=radio_group: self.children(w, font, group)
         box_id = name + "-box" if cls in ("QRadioButton", "QCheckBox") else name
         if style:
             self.css.append(f"#{box_id}{{{style}}}")
@@ -169,7 +188,7 @@ class Page:
                 return f'<span id="{name}" class="label column" aria-hidden="true">{esc(text)}</span>'
             if prop(w, "picture"):
                 return f'<img id="{name}" src="about.jpg" alt="{esc(acc or "")}">'
-            if prop(w, "role") == "result" or (prop(w, "wordWrap") and name.endswith(("Head", "Note"))):
+            if is_result(w):
                 label = prop(w, "resultName") or prop(w, "accessibleDescription") or ""
                 return (f'<output id="{name}" class="label result" aria-live="polite" '
                         f'aria-label="{esc(label)}">{esc(text)}</output>')
@@ -191,12 +210,33 @@ class Page:
                 f'aria-controls="{p.get("name")}">{esc(p.find("attribute/string").text)}</button>'
                 for p in pages)
             body = "".join(f'<div role="tabpanel" id="{p.get("name")}" class="panel">'
-                           f'{"".join(self.widget(c, font, p.get("name")) for c in reading_order(p.findall("widget")))}</div>'
+                           f'{self.children(p, font, p.get("name"))}</div>'
                            for p in pages)
             return f'<div id="{name}" class="tabs"><div role="tablist" class="tablist">{tabs}</div>{body}</div>'
         if cls == "QWidget":
             return f'<div id="{name}" class="frame">{kids()}</div>'
         raise SystemExit(f"build_site: no rule for {cls} {name}")
+
+    def children(self, w, font, group):
+        """The children line by line. A line of fields and words is kept
+        together; on a line with a button, the button comes after the fields
+        it uses and its results right below it."""
+        def html(widgets, wrap):
+            inner = "".join(self.widget(c, font, group) for c in widgets)
+            return f'<div class="line">{inner}</div>' if wrap and len(widgets) > 1 else inner
+        out = []
+        for line in lines(w.findall("widget")):
+            classes = {c.get("class") for c in line}
+            if classes <= INLINE:
+                out.append(html(line, True))
+            elif classes <= INLINE | {"QPushButton"}:
+                results = [c for c in line if is_result(c)]
+                words = [c for c in line if c.get("class") in INLINE and not is_result(c)]
+                buttons = [c for c in line if c.get("class") == "QPushButton"]
+                out.append(html(words, True) + html(buttons, False) + html(results, True))
+            else:
+                out.append(html(line, False))
+        return "".join(out)
 
     def form(self, path, tag, prefix=""):
         root = ET.parse(path).getroot()
@@ -206,7 +246,7 @@ class Page:
         self.tabstops = [prefix + t.text for t in root.findall("tabstops/tabstop")]
         style, font = self.style(w, (11, False))
         self.css.append(f"#{w.get('name')}{{{style}}}")
-        body = "".join(self.widget(c, font, w.get("name")) for c in reading_order(w.findall("widget")))
+        body = self.children(w, font, w.get("name"))
         title = prop(w, "windowTitle") or ""
         self.texts.add(title)
         return f'<{tag} id="{w.get("name")}" class="form" aria-label="{esc(title)}">{body}</{tag}>', title
