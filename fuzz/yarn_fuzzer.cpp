@@ -22,7 +22,7 @@ class QuietHost : public vorelle::FormHost {
 };
 
 // A head with numbers comes with a plan; a message comes alone.
-void CheckShown(const vorelle::TLabel& head, const vorelle::TLabel& plan, const vorelle::TLabel& note) {
+void CheckShown(const vorelle::TControl& head, const vorelle::TControl& plan, const vorelle::TControl& note) {
   if (head.Text().empty()) std::abort();
   if (plan.Text().empty() && !note.Text().empty()) std::abort();
 }

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <memory>
@@ -100,13 +101,25 @@ FormBinding::FormBinding(TForm& form, QWidget& root) : QObject(&root), form_(for
 QWidget* FormBinding::WidgetOf(const TControl& control) const {
   for (const Bound& b : bound_)
     if (b.control == &control) return b.widget;
+  if (control.Kind() == ControlKind::PageTab) return tab_bar_;
   return nullptr;
 }
 
 TControl* FormBinding::ControlOf(const QObject* widget) const {
   for (const Bound& b : bound_)
     if (b.widget == widget) return b.control;
+  if (tab_bar_ != nullptr && widget == tab_bar_) {
+    const int index = pages_->currentIndex();
+    if (index >= 0 && static_cast<std::size_t>(index) < tabs_.size()) return tabs_[static_cast<std::size_t>(index)];
+  }
   return nullptr;
+}
+
+void FormBinding::BindPages(QTabWidget& pages, std::vector<TPageTab*> tabs) {
+  pages_ = &pages;
+  tab_bar_ = pages.tabBar();
+  tabs_ = std::move(tabs);
+  tab_bar_->installEventFilter(this);
 }
 
 void FormBinding::Sync() {
@@ -115,6 +128,14 @@ void FormBinding::Sync() {
     SetWidgetText(*b.control, *b.widget);
     if (b.widget->isHidden() == b.control->Shown()) b.widget->setVisible(b.control->Shown());
     if (b.widget->isEnabled() != b.control->Enabled()) b.widget->setEnabled(b.control->Enabled());
+  }
+  // The page the form shows, before the focus goes into it.
+  for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (tabs_[i] != nullptr && tabs_[i]->Page().Shown() && pages_->currentIndex() != index) {
+      const QSignalBlocker quiet(pages_);
+      pages_->setCurrentIndex(index);
+    }
   }
   // Each focus move of the form once: the widget takes the focus, and a
   // field reached by the keyboard or sent the focus by the program has its
@@ -186,7 +207,12 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
 bool FormBinding::KeyPressed(TEdit& field, QLineEdit& edit, const QKeyEvent& event) {
   const KeyStroke stroke = KeyStrokeOf(event);
   const FormInput::KeyOutcome outcome = input_.Key(field, stroke);
-  if (!outcome.reaches_filter) return false;
+  if (!outcome.reaches_filter) {
+    // Tab, the page keys and the function keys: the core has done them.
+    if (!outcome.consumed) return false;
+    Sync();
+    return true;
+  }
   Sync();
   // Escape types nothing in a field; it goes on to the window (a dialog closes).
   if (stroke.code == KeyStroke::Escape) return false;

@@ -15,6 +15,7 @@ class QFocusEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
+class QTabWidget;
 class QWidget;
 
 namespace vorelle {
@@ -61,6 +62,9 @@ class FormBinding : public QObject {
 
   QWidget* WidgetOf(const TControl& control) const;
   TControl* ControlOf(const QObject* widget) const;
+  // A tab widget shows the page of the form's tab at each index; its bar
+  // stands for the current page's tab while it has the focus.
+  void BindPages(QTabWidget& pages, std::vector<TPageTab*> tabs);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +84,9 @@ class FormBinding : public QObject {
   QWidget& root_;
   FormInput input_;
   std::vector<Bound> bound_;
+  QTabWidget* pages_ = nullptr;
+  QWidget* tab_bar_ = nullptr;
+  std::vector<TPageTab*> tabs_;
   bool syncing_ = false;
   long focus_moves_applied_ = -1;
   QObject* swallow_press_ = nullptr;

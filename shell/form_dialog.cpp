@@ -28,6 +28,7 @@ FormDialog::FormDialog(TDialogForm& form, const std::function<void(QDialog&)>& b
       tabs_[static_cast<std::size_t>(index)] = tab;
       pages_->setTabText(index, QString::fromStdString(tab->Text()));
     }
+    binding_->BindPages(*pages_, tabs_);
     // A page's tab is a gesture on the form like any click.
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
       if (index < 0 || static_cast<std::size_t>(index) >= tabs_.size() || tabs_[static_cast<std::size_t>(index)] == nullptr)
@@ -40,16 +41,7 @@ FormDialog::FormDialog(TDialogForm& form, const std::function<void(QDialog&)>& b
   connect(this, &QDialog::finished, this, [this] { form_.Close(); });
 }
 
-void FormDialog::Sync() {
-  binding_->Sync();
-  for (std::size_t i = 0; i < tabs_.size(); ++i) {
-    const int index = static_cast<int>(i);
-    if (tabs_[i] != nullptr && tabs_[i]->Page().Shown() && pages_->currentIndex() != index) {
-      const QSignalBlocker quiet(pages_);
-      pages_->setCurrentIndex(index);
-    }
-  }
-}
+void FormDialog::Sync() { binding_->Sync(); }
 
 void FormDialog::ShowCentredOn(const QWidget& owner) {
   move(CentreOn(owner.frameGeometry().topLeft(), owner.frameGeometry().size(), frameGeometry().size()));

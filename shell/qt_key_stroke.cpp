@@ -18,6 +18,10 @@ KeyStroke KeyStrokeOf(const QKeyEvent& event) {
     case Qt::Key_F1: return KeyStroke::Of(KeyStroke::F1, ctrl);
     case Qt::Key_F2: return KeyStroke::Of(KeyStroke::F2, ctrl);
     case Qt::Key_F3: return KeyStroke::Of(KeyStroke::F3, ctrl);
+    case Qt::Key_Left: return KeyStroke::Of(KeyStroke::Left, ctrl);
+    case Qt::Key_Right: return KeyStroke::Of(KeyStroke::Right, ctrl);
+    case Qt::Key_PageUp: return KeyStroke::Of(KeyStroke::PageUp, ctrl);
+    case Qt::Key_PageDown: return KeyStroke::Of(KeyStroke::PageDown, ctrl);
     default: break;
   }
   // The keypad's decimal key, whatever the layout writes on it.

@@ -9,7 +9,9 @@
 namespace vorelle {
 
 // A tool button is clicked without taking the focus, as on a tool bar.
-enum class ControlKind { Edit, Label, GroupBox, Button, ToolButton, RadioButton, CheckBox, PageTab, Panel };
+// A memo is a read-only text (a plan) that takes the focus so that it can
+// be scrolled, selected and copied.
+enum class ControlKind { Edit, Label, GroupBox, Button, ToolButton, RadioButton, CheckBox, PageTab, Panel, Memo };
 
 class TControl {
  public:
@@ -27,9 +29,11 @@ class TControl {
   // Shown, and every control that contains it shown too.
   bool Visible() const { return shown_ && (parent_ == nullptr || parent_->Visible()); }
   bool Enabled() const { return enabled_; }
+  const TControl* Parent() const { return parent_; }
   bool TakesFocus() const {
     return kind_ != ControlKind::Label && kind_ != ControlKind::GroupBox && kind_ != ControlKind::Panel;
   }
+  bool IsRadio() const { return kind_ == ControlKind::RadioButton; }
 
   void Show() { shown_ = true; }
   void Hide() { shown_ = false; }
@@ -50,6 +54,12 @@ class TLabel : public TControl {
  public:
   TLabel(std::string name, std::string caption, TControl* parent = nullptr)
       : TControl(std::move(name), ControlKind::Label, std::move(caption), parent) {}
+};
+
+class TMemo : public TControl {
+ public:
+  TMemo(std::string name, TControl* parent = nullptr)
+      : TControl(std::move(name), ControlKind::Memo, "", parent) {}
 };
 
 class TGroupBox : public TControl {

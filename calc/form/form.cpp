@@ -1,5 +1,6 @@
 #include "form/form.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "form/exception_box.h"
@@ -43,6 +44,34 @@ void TForm::FunctionKey(int number) {
 
 void TForm::EscapePressed() {
   Dispatch([&] { OnEscape(); });
+}
+
+void TForm::TabKey(bool forward) {
+  Dispatch([&] {
+    std::vector<TControl*> all = TabStops();
+    // An unchecked radio button is no stop while one of its group is checked.
+    auto group_checked = [&](const TControl& radio) {
+      return std::any_of(all.begin(), all.end(), [&](const TControl* c) {
+        return c->IsRadio() && c->Parent() == radio.Parent() && static_cast<const TCheckable*>(c)->Checked();
+      });
+    };
+    std::vector<TControl*> stops;
+    for (TControl* c : all) {
+      if (!c->Visible() || !c->Enabled()) continue;
+      if (c->IsRadio() && c != focused_ && !static_cast<TCheckable*>(c)->Checked() && group_checked(*c)) continue;
+      stops.push_back(c);
+    }
+    if (stops.empty()) return;
+    const auto n = static_cast<long>(stops.size());
+    const auto at = std::find(stops.begin(), stops.end(), focused_);
+    long next = forward ? 0 : n - 1;
+    if (at != stops.end()) next = ((at - stops.begin()) + (forward ? 1 : n - 1)) % n;
+    SetFocus(*stops[static_cast<std::size_t>(next)], FocusReason::Keyboard);
+  });
+}
+
+void TForm::PageKey(int delta, bool on_tab) {
+  Dispatch([&] { OnPageKey(delta, on_tab); });
 }
 
 void TForm::SettingsChanged(std::string_view decimal_separator) {

@@ -39,6 +39,13 @@ class TForm {
   void FunctionKey(int number);
   // Escape pressed on a control that is not a field.
   void EscapePressed();
+  // Tab or Shift+Tab anywhere in the window: the focus goes to the next
+  // Tab stop that is shown and enabled; of a group of radio buttons only
+  // the checked one is a stop (the arrows move within the group).
+  void TabKey(bool forward);
+  // Ctrl+Tab, Ctrl+PageDown or Ctrl+PageUp, or an arrow key on a tab bar
+  // (on_tab): another page of a window of pages.
+  void PageKey(int delta, bool on_tab);
   // The platform announced a change of its settings: the separator is re-read.
   void SettingsChanged(std::string_view decimal_separator);
 
@@ -60,6 +67,9 @@ class TForm {
   virtual void OnClick(TControl& /*control*/) {}
   virtual void OnFunctionKey(int /*number*/) {}
   virtual void OnEscape() {}
+  // The form's Tab stops in order.
+  virtual std::vector<TControl*> TabStops() { return {}; }
+  virtual void OnPageKey(int /*delta*/, bool /*on_tab*/) {}
   virtual void OnFormatChanged() {}
 
   // Controls in the order a window binds them.

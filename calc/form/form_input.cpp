@@ -11,7 +11,7 @@ constexpr char32_t kEnter = 13;
 
 FormInput::KeyOutcome FormInput::Key(TEdit& field, const KeyStroke& stroke) {
   KeyOutcome out;
-  if (FunctionKey(stroke)) {
+  if (FunctionKey(stroke) || Navigation(stroke)) {
     out.consumed = true;
     return out;
   }
@@ -40,8 +40,23 @@ bool FormInput::FunctionKey(const KeyStroke& stroke) {
   }
 }
 
+bool FormInput::Navigation(const KeyStroke& stroke) {
+  const bool tab = stroke.code == KeyStroke::Tab || stroke.code == KeyStroke::Backtab;
+  const bool page = stroke.code == KeyStroke::PageDown || stroke.code == KeyStroke::PageUp;
+  if (tab && !stroke.ctrl) form_.TabKey(stroke.code == KeyStroke::Tab);
+  else if ((tab || page) && stroke.ctrl)
+    form_.PageKey(stroke.code == KeyStroke::Tab || stroke.code == KeyStroke::PageDown ? 1 : -1, false);
+  else return false;
+  return true;
+}
+
 bool FormInput::KeyOnControl(TControl& control, const KeyStroke& stroke) {
-  if (FunctionKey(stroke)) return true;
+  if (FunctionKey(stroke) || Navigation(stroke)) return true;
+  // On a tab bar the arrows show the next page and stay on its tab.
+  if (control.Kind() == ControlKind::PageTab && (stroke.code == KeyStroke::Left || stroke.code == KeyStroke::Right)) {
+    form_.PageKey(stroke.code == KeyStroke::Right ? 1 : -1, true);
+    return true;
+  }
   if (stroke.code == KeyStroke::Escape) {
     form_.EscapePressed();
     return true;

@@ -40,6 +40,9 @@ class FormInput {
   // A key pressed on any control of the form: the function keys reach the
   // form; true when the key was one of them.
   bool FunctionKey(const KeyStroke& stroke);
+  // Tab and Shift+Tab move the focus along the form's Tab stops; with Ctrl,
+  // and Ctrl+PageDown/PageUp, they switch pages. True when it was one of them.
+  bool Navigation(const KeyStroke& stroke);
   // A key pressed on a control that is not a field (a button, a radio
   // button): the function keys and Escape reach the form, Enter and Space
   // click a push button. True when the key did something: the widget must

@@ -57,6 +57,12 @@ void TCalc::OnClick(TControl& control) {
   else if (&control == &YarnButton) OnFunctionKey(3);
 }
 
+// The window's Tab order; hidden fields (the other mode's) are passed by.
+std::vector<TControl*> TCalc::TabStops() {
+  return {&RadioButton1, &RadioButton2, &Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Button1, &Edit10, &Edit11,
+          &Edit12, &Edit6, &Edit7, &Edit8, &Edit9, &Button2, &Button3};
+}
+
 // The main window's keys for the windows over it: F1 About, F2 shaping,
 // F3 yarn. The other windows have none.
 void TCalc::OnFunctionKey(int number) {

@@ -52,6 +52,7 @@ class TCalc : public TForm {
   void OnEnter(TControl& control) override;
   void OnClick(TControl& control) override;
   void OnFunctionKey(int number) override;
+  std::vector<TControl*> TabStops() override;
 
   // Mode switch and Reset.
   void RadioButton1Click();

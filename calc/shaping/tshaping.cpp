@@ -17,7 +17,7 @@ constexpr char32_t kEscape = 27;
 }  // namespace
 
 TShaping::TShaping(FormHost& host)
-    : TDialogForm(host),
+    : TPagedForm(host, Shaping),
       Shaping("Shaping"),
       ShapeFlat("ShapeFlat", "Поворотными рядами", true, &Shaping),
       ShapeRound("ShapeRound", "По кругу", false, &Shaping),
@@ -31,20 +31,20 @@ TShaping::TShaping(FormHost& host)
       SwitchPanel("SwitchPanel", &Shaping),
       RowFrom("RowFrom", &RowPanel), RowTo("RowTo", &RowPanel),
       RowCalc("RowCalc", "Рассчитать", &RowPanel),
-      RowHead("RowHead", "", &RowPanel), RowPlan("RowPlan", "", &RowPanel), RowNote("RowNote", "", &RowPanel),
+      RowHead("RowHead", "", &RowPanel), RowPlan("RowPlan", &RowPanel), RowNote("RowNote", &RowPanel),
       SlopeFrom("SlopeFrom", &SlopePanel), SlopeTo("SlopeTo", &SlopePanel), SlopeRows("SlopeRows", &SlopePanel),
       SlopeBoth("SlopeBoth", "С обеих сторон", true, &SlopePanel),
       SlopeOne("SlopeOne", "С одной стороны", false, &SlopePanel),
       SlopeRightSide("SlopeRightSide", "Только в лицевых рядах", true, &SlopePanel),
       SlopeCalc("SlopeCalc", "Рассчитать", &SlopePanel),
-      SlopeHead("SlopeHead", "", &SlopePanel), SlopePlan("SlopePlan", "", &SlopePanel),
-      SlopeNote("SlopeNote", "", &SlopePanel),
+      SlopeHead("SlopeHead", "", &SlopePanel), SlopePlan("SlopePlan", &SlopePanel),
+      SlopeNote("SlopeNote", &SlopePanel),
       SwitchFrom("SwitchFrom", &SwitchPanel), SwitchGaugeA("SwitchGaugeA", &SwitchPanel),
       SwitchGaugeB("SwitchGaugeB", &SwitchPanel), SwitchMultiple("SwitchMultiple", &SwitchPanel, "1"),
       SwitchPlus("SwitchPlus", &SwitchPanel, "0"),
       SwitchCalc("SwitchCalc", "Рассчитать", &SwitchPanel),
-      SwitchHead("SwitchHead", "", &SwitchPanel), SwitchPlan("SwitchPlan", "", &SwitchPanel),
-      SwitchNote("SwitchNote", "", &SwitchPanel) {
+      SwitchHead("SwitchHead", "", &SwitchPanel), SwitchPlan("SwitchPlan", &SwitchPanel),
+      SwitchNote("SwitchNote", &SwitchPanel) {
   pages_.reserve(3);  // the change handlers keep pointers to the pages
   AddControls({&ShapeFlat, &ShapeRound, &ShapeEdges, &RowPage, &SlopePage, &SwitchPage,
                &RowFrom, &RowTo, &RowCalc, &RowHead, &RowPlan, &RowNote,
@@ -76,30 +76,17 @@ TShaping::TShaping(FormHost& host)
     for (TEdit* field : page.fields) field->on_change = [this, &page] { ClearResults(page); };
   ShapeEdges.on_change = [this] { ClearAllResults(); };
 
-  Shaping.Hide();
-  current_ = &pages_[0];
-  for (Page& page : pages_) page.panel.SetShown(&page == current_);
-  MoveFocus(RowFrom, FocusReason::Program);
+  StartWithFirstPage();
 }
 
-void TShaping::Open() {
-  Shaping.Show();
-  SetFocus(*current_->fields.front(), FocusReason::Program);
-}
-
-void TShaping::Close() {
-  if (!Shaping.Shown()) return;
-  Shaping.Hide();
-  if (on_close) on_close();
-}
-
-TShaping::Page* TShaping::PageOf(const TControl& control) {
-  for (Page& page : pages_) {
-    if (&page.tab == &control || &page.calculate == &control) return &page;
-    for (TEdit* field : page.fields)
-      if (field == &control) return &page;
-  }
-  return nullptr;
+// The common controls, the tab bar, the page's own controls in Enter order,
+// its button, plan and note, and Закрыть.
+std::vector<TControl*> TShaping::TabStops() {
+  std::vector<TControl*> stops = {&ShapeFlat, &ShapeRound, &ShapeEdges, &Current().tab};
+  stops.insert(stops.end(), Current().fields.begin(), Current().fields.end());
+  if (&Current() == &pages_[1]) stops.insert(stops.end(), {&SlopeBoth, &SlopeOne, &SlopeRightSide});
+  stops.insert(stops.end(), {&Current().calculate, &Current().plan, &Current().note, &ShapingClose});
+  return stops;
 }
 
 const TShaping::FieldInfo& TShaping::InfoOf(const TEdit& field) const {
@@ -116,7 +103,7 @@ void TShaping::OnKeyPress(TEdit& field, char32_t& key) {
   if (typed == kEscape) return Close();
   if (typed != kEnter) return;
   Page* page = PageOf(field);
-  if (page == nullptr) return SetFocus(*current_->fields.front(), FocusReason::Keyboard);  // ShapeEdges
+  if (page == nullptr) return SetFocus(*Current().fields.front(), FocusReason::Keyboard);  // ShapeEdges
   auto it = std::find(page->fields.begin(), page->fields.end(), &field);
   if (it + 1 != page->fields.end()) return SetFocus(**(it + 1), FocusReason::Keyboard);
   SetFocus(page->calculate, FocusReason::Keyboard);
@@ -137,12 +124,6 @@ void TShaping::OnClick(TControl& control) {
   if (page == nullptr) return;
   if (&control == &page->tab) return ShowPage(*page);
   if (&control == &page->calculate) Compute(*page);
-}
-
-void TShaping::ShowPage(Page& page) {
-  current_ = &page;
-  for (Page& p : pages_) p.panel.SetShown(&p == &page);
-  SetFocus(*page.fields.front(), FocusReason::Program);
 }
 
 void TShaping::CheckRadio(TRadioButton& button, TRadioButton& sibling) {

@@ -8,20 +8,15 @@
 #include <optional>
 #include <vector>
 
-#include "form/dialog_form.h"
+#include "form/paged_form.h"
 #include "shaping/shaping_result.h"
 
 namespace vorelle {
 
-class TShaping : public TDialogForm {
+class TShaping : public TPagedForm {
  public:
   explicit TShaping(FormHost& host);
 
-  // Shows the window: the focus goes to the first field of the current page.
-  void Open() override;
-  // Hides it (ShapingClose, Escape, the close box); everything typed stays.
-  void Close() override;
-  bool IsOpen() const override { return Shaping.Shown(); }
 
   // The window itself, the parent of everything in it.
   TPanel Shaping;
@@ -34,26 +29,22 @@ class TShaping : public TDialogForm {
   // В одном ряду.
   TEdit RowFrom, RowTo;
   TButton RowCalc;
-  TLabel RowHead, RowPlan, RowNote;
+  TLabel RowHead;
+  TMemo RowPlan, RowNote;
   // Скосы.
   TEdit SlopeFrom, SlopeTo, SlopeRows;
   TRadioButton SlopeBoth, SlopeOne;
   TCheckBox SlopeRightSide;
   TButton SlopeCalc;
-  TLabel SlopeHead, SlopePlan, SlopeNote;
+  TLabel SlopeHead;
+  TMemo SlopePlan, SlopeNote;
   // Смена узора.
   TEdit SwitchFrom, SwitchGaugeA, SwitchGaugeB, SwitchMultiple, SwitchPlus;
   TButton SwitchCalc;
-  TLabel SwitchHead, SwitchPlan, SwitchNote;
+  TLabel SwitchHead;
+  TMemo SwitchPlan, SwitchNote;
 
  private:
-  struct Page {
-    TPageTab& tab;
-    TPanel& panel;
-    std::vector<TEdit*> fields;  // in Enter order
-    TButton& calculate;
-    TLabel &head, &plan, &note;
-  };
   enum class FieldKind { Count, Gauge, Edges, Plus };
   struct FieldInfo {
     TEdit* field;
@@ -63,9 +54,7 @@ class TShaping : public TDialogForm {
 
   void OnKeyPress(TEdit& field, char32_t& key) override;
   void OnClick(TControl& control) override;
-  void OnEscape() override { Close(); }
-
-  void ShowPage(Page& page);
+  std::vector<TControl*> TabStops() override;
   void CheckRadio(TRadioButton& button, TRadioButton& sibling);
   void UpdateEnabled();
   void ClearResults(Page& page);
@@ -75,12 +64,9 @@ class TShaping : public TDialogForm {
   // The value of a field, or its message shown and the focus on it.
   std::optional<std::int64_t> Read(Page& page, TEdit& field, std::int64_t plus_limit = 0);
   bool Flat() const { return ShapeFlat.Checked(); }
-  Page* PageOf(const TControl& control);
   const FieldInfo& InfoOf(const TEdit& field) const;
 
-  std::vector<Page> pages_;
   std::vector<FieldInfo> fields_;
-  Page* current_ = nullptr;
 };
 
 }  // namespace vorelle

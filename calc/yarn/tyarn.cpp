@@ -23,7 +23,7 @@ std::array<TEdit, 5> Column(const std::string& stem, TControl* parent) {
 }  // namespace
 
 TYarn::TYarn(FormHost& host)
-    : TDialogForm(host),
+    : TPagedForm(host, Yarn),
       Yarn("Yarn"),
       SwatchGroup("SwatchGroup", "Образец (после стирки)", &Yarn),
       SwatchWidth("SwatchWidth", &SwatchGroup), SwatchLength("SwatchLength", &SwatchGroup),
@@ -42,18 +42,18 @@ TYarn::TYarn(FormHost& host)
                 "Деталь — прямоугольник или трапеция. Пустая ширина вверху — такая же, как внизу; 0 — треугольник.",
                 &AmountPanel),
       AmountCalc("AmountCalc", "Рассчитать", &AmountPanel),
-      AmountHead("AmountHead", "", &AmountPanel), AmountPlan("AmountPlan", "", &AmountPanel),
+      AmountHead("AmountHead", "", &AmountPanel), AmountPlan("AmountPlan", &AmountPanel),
       AmountNote("AmountNote", "", &AmountPanel),
       OldBalls("OldBalls", &SubstitutePanel), OldGrams("OldGrams", &SubstitutePanel),
       OldMetres("OldMetres", &SubstitutePanel),
       SubstituteCalc("SubstituteCalc", "Рассчитать", &SubstitutePanel),
-      SubstituteHead("SubstituteHead", "", &SubstitutePanel), SubstitutePlan("SubstitutePlan", "", &SubstitutePanel),
+      SubstituteHead("SubstituteHead", "", &SubstitutePanel), SubstitutePlan("SubstitutePlan", &SubstitutePanel),
       SubstituteNote("SubstituteNote", "", &SubstitutePanel),
       HaveGrams("HaveGrams", &LengthPanel), KnitWidth("KnitWidth", &LengthPanel),
       LengthHint("LengthHint", "Этикетку можно не заполнять: по ней пряжа пересчитывается в мотки и метры.",
                  &LengthPanel),
       LengthCalc("LengthCalc", "Рассчитать", &LengthPanel),
-      LengthHead("LengthHead", "", &LengthPanel), LengthPlan("LengthPlan", "", &LengthPanel),
+      LengthHead("LengthHead", "", &LengthPanel), LengthPlan("LengthPlan", &LengthPanel),
       LengthNote("LengthNote", "", &LengthPanel) {
   pages_.reserve(3);  // the change handlers keep pointers to the pages
   std::vector<TEdit*> amount_fields;
@@ -100,21 +100,17 @@ TYarn::TYarn(FormHost& host)
   for (TEdit* field : {&SwatchWidth, &SwatchLength, &SwatchWeight, &BallGrams, &BallMetres})
     field->on_change = [this] { ClearAllResults(); };
 
-  Yarn.Hide();
-  current_ = &pages_[0];
-  for (Page& page : pages_) page.panel.SetShown(&page == current_);
-  MoveFocus(PieceCount[0], FocusReason::Program);
+  StartWithFirstPage();
 }
 
-void TYarn::Open() {
-  Yarn.Show();
-  SetFocus(*current_->fields.front(), FocusReason::Program);
-}
-
-void TYarn::Close() {
-  if (!Yarn.Shown()) return;
-  Yarn.Hide();
-  if (on_close) on_close();
+// The common fields, the tab bar, the page's fields in Enter order, its
+// button and Закрыть.
+std::vector<TControl*> TYarn::TabStops() {
+  std::vector<TControl*> stops = {&SwatchWidth, &SwatchLength, &SwatchWeight, &BallGrams, &BallMetres,
+                                  &Current().tab};
+  stops.insert(stops.end(), Current().fields.begin(), Current().fields.end());
+  stops.insert(stops.end(), {&Current().calculate, &YarnClose});
+  return stops;
 }
 
 const std::string& TYarn::LabelOf(const TEdit& field) const { return InfoOf(field).label; }
@@ -123,14 +119,6 @@ const TYarn::FieldInfo& TYarn::InfoOf(const TEdit& field) const {
   for (const FieldInfo& info : fields_)
     if (info.field == &field) return info;
   throw std::logic_error("TYarn: no field " + field.Name());
-}
-
-TYarn::Page* TYarn::PageOf(const TControl& control) {
-  for (Page& page : pages_) {
-    if (&page.tab == &control || &page.calculate == &control) return &page;
-    if (std::find(page.fields.begin(), page.fields.end(), &control) != page.fields.end()) return &page;
-  }
-  return nullptr;
 }
 
 std::vector<TEdit*> TYarn::EnterOrder(const Page& page) const {
@@ -151,12 +139,12 @@ void TYarn::OnKeyPress(TEdit& field, char32_t& key) {
     key = 0;
   if (typed == kEscape) return Close();
   if (typed != kEnter) return;
-  const std::vector<TEdit*> order = EnterOrder(*current_);
+  const std::vector<TEdit*> order = EnterOrder(Current());
   auto it = std::find(order.begin(), order.end(), &field);
   if (it != order.end() && it + 1 != order.end()) return SetFocus(**(it + 1), FocusReason::Keyboard);
   if (it == order.end()) return;  // a field of a page not shown cannot have the focus
-  SetFocus(current_->calculate, FocusReason::Keyboard);
-  Compute(*current_);
+  SetFocus(Current().calculate, FocusReason::Keyboard);
+  Compute(Current());
 }
 
 void TYarn::OnClick(TControl& control) {
@@ -167,13 +155,10 @@ void TYarn::OnClick(TControl& control) {
   if (&control == &page->calculate) Compute(*page);
 }
 
-void TYarn::ShowPage(Page& page) {
-  current_ = &page;
-  for (Page& p : pages_) p.panel.SetShown(&p == &page);
+void TYarn::OnPageShown(Page& page) {
   const bool swatch = &page != &pages_[1];  // substituting yarn needs no swatch
   for (TControl* c : std::initializer_list<TControl*>{&SwatchGroup, &SwatchWidth, &SwatchLength, &SwatchWeight})
     c->SetEnabled(swatch);
-  SetFocus(*page.fields.front(), FocusReason::Program);
 }
 
 void TYarn::Show(Page& page, const yarn::Result& result) {

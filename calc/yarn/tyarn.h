@@ -8,19 +8,15 @@
 #include <optional>
 #include <vector>
 
-#include "form/dialog_form.h"
+#include "form/paged_form.h"
 #include "yarn/yarn_reading.h"
 #include "yarn/yarn_result.h"
 
 namespace vorelle {
 
-class TYarn : public TDialogForm {
+class TYarn : public TPagedForm {
  public:
   explicit TYarn(FormHost& host);
-
-  void Open() override;
-  void Close() override;
-  bool IsOpen() const override { return Yarn.Shown(); }
 
   TPanel Yarn;  // the window, parent of everything in it
   // Common controls.
@@ -36,28 +32,27 @@ class TYarn : public TDialogForm {
   TEdit Reserve;
   TLabel PieceHint;
   TButton AmountCalc;
-  TLabel AmountHead, AmountPlan, AmountNote;
+  TLabel AmountHead;
+  TMemo AmountPlan;
+  TLabel AmountNote;
   // Замена пряжи.
   TEdit OldBalls, OldGrams, OldMetres;
   TButton SubstituteCalc;
-  TLabel SubstituteHead, SubstitutePlan, SubstituteNote;
+  TLabel SubstituteHead;
+  TMemo SubstitutePlan;
+  TLabel SubstituteNote;
   // На сколько хватит.
   TEdit HaveGrams, KnitWidth;
   TLabel LengthHint;
   TButton LengthCalc;
-  TLabel LengthHead, LengthPlan, LengthNote;
+  TLabel LengthHead;
+  TMemo LengthPlan;
+  TLabel LengthNote;
 
   // The label a field's message begins with ("Деталь 2, ширина внизу, см").
   const std::string& LabelOf(const TEdit& field) const;
 
  private:
-  struct Page {
-    TPageTab& tab;
-    TPanel& panel;
-    std::vector<TEdit*> fields;  // its own, in Enter order
-    TButton& calculate;
-    TLabel &head, &plan, &note;
-  };
   struct FieldInfo {
     TEdit* field;
     std::string label;
@@ -66,9 +61,8 @@ class TYarn : public TDialogForm {
 
   void OnKeyPress(TEdit& field, char32_t& key) override;
   void OnClick(TControl& control) override;
-  void OnEscape() override { Close(); }
-
-  void ShowPage(Page& page);
+  void OnPageShown(Page& page) override;
+  std::vector<TControl*> TabStops() override;
   std::vector<TEdit*> EnterOrder(const Page& page) const;
   void Show(Page& page, const yarn::Result& result);
   void ClearAllResults();
@@ -79,12 +73,9 @@ class TYarn : public TDialogForm {
   // The value of a field, or its message shown and the focus on it.
   std::optional<yarn::Exact> Read(Page& page, TEdit& field);
   void Refuse(Page& page, TEdit& field, const std::string& message);
-  Page* PageOf(const TControl& control);
   const FieldInfo& InfoOf(const TEdit& field) const;
 
-  std::vector<Page> pages_;
   std::vector<FieldInfo> fields_;
-  Page* current_ = nullptr;
 };
 
 }  // namespace vorelle

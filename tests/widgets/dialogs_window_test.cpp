@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -197,6 +198,32 @@ class DialogsWindowTest : public QObject {
                 const QString shot = QDir::temp().filePath(
                     QStringLiteral("vorelle-slope-note-x%1.png").arg(qEnvironmentVariable("QT_SCALE_FACTOR", "1")));
                 QVERIFY(d.grab().save(shot));
+              });
+  }
+
+  // One Tab order through every control, the tab bar and Закрыть included;
+  // the arrows on the tab bar switch pages and stay there.
+  void tab_walks_the_whole_shaping_window() {
+    WhileOpen([&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
+              [&](QDialog& d) {
+                QWidget* bar = In<QTabWidget>(d, "Pages")->tabBar();
+                const QList<QWidget*> cycle = {In(d, "RowFrom"), In(d, "RowTo"), In(d, "RowCalc"), In(d, "RowPlan"),
+                                               In(d, "RowNote"), In(d, "ShapingClose"), In(d, "ShapeFlat"),
+                                               In(d, "ShapeEdges"), bar, In(d, "RowFrom")};
+                QCOMPARE(QApplication::focusWidget(), cycle.first());
+                for (qsizetype i = 1; i < cycle.size(); ++i) {
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                  QCOMPARE(QApplication::focusWidget(), cycle[i]);
+                }
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                QCOMPARE(QApplication::focusWidget(), bar);
+                QTest::keyClick(bar, Qt::Key_Right);
+                QCOMPARE(QApplication::focusWidget(), bar);
+                QCOMPARE(In<QTabWidget>(d, "Pages")->currentIndex(), 1);
+                QTest::keyClick(bar, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), In(d, "SlopeFrom"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+                QCOMPARE(QApplication::focusWidget(), In(d, "SwitchFrom"));
               });
   }
 
