@@ -259,6 +259,28 @@ def yarn_window(p):
     check("Space presses the focused Закрыть", False, lambda: p.el("Yarn").get_property("open"))
 
 
+def tab_order(p):
+    """Tab walks the shaping window as on the desktop, tab bar and Закрыть
+    included; the arrows on the tab bar switch pages and stay there."""
+    check("no positive tabindex", [], lambda: p.d.execute_script(
+        "return [...document.querySelectorAll('[tabindex]')].filter(e => e.tabIndex > 0).map(e => e.id)"))
+    p.click("Edit1")
+    p.keys(Keys.F2)
+    p.click("RowPage")
+    walk = ["RowTo", "RowCalc", "RowPlan", "RowNote", "ShapingClose", "ShapeFlat", "ShapeEdges", "RowPage", "RowFrom"]
+    found = []
+    for _ in walk:
+        p.keys(Keys.TAB)
+        found.append(p.focus())
+    check("Tab through every control", walk, lambda: found)
+    ActionChains(p.d).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+    check("Shift+Tab back to the tab bar", "RowPage", p.focus)
+    p.keys(Keys.ARROW_RIGHT)
+    check("Right shows the next page, the focus on its tab", ["SlopePage", True],
+          lambda: [p.focus(), p.el("SlopeFrom").is_displayed()])
+    p.keys(Keys.ESCAPE)
+
+
 def radio_state(p):
     """A tap or click on a radio button or check box shows the calculator's
     state once the event has run, not the browser's restored one."""
@@ -399,7 +421,7 @@ def main():
     try:
         p = Page(driver, url)
         for step in (typical_use, information_box, pasted_letter, mode_two, about_window, shaping_window, yarn_window,
-                     radio_state):
+                     radio_state, tab_order):
             try:
                 step(p)
             except Exception as error:

@@ -15,7 +15,8 @@ function decimalSeparator() {
   return part ? part.value : ".";
 }
 
-const KEY = { Text: 0, Enter: 1, Backspace: 2, Escape: 3, Tab: 4, Backtab: 5, Delete: 6, F1: 7, F2: 8, Other: 9, F3: 10, Decimal: 11 };
+const KEY = { Text: 0, Enter: 1, Backspace: 2, Escape: 3, Tab: 4, Backtab: 5, Delete: 6, F1: 7, F2: 8, Other: 9, F3: 10,
+  Decimal: 11, Left: 12, Right: 13, PageUp: 14, PageDown: 15 };
 // The windows over the main form, by the ids of their dialogs.
 const WINDOWS = ["About", "Shaping", "Yarn"];
 
@@ -161,6 +162,9 @@ function strokeOf(event) {
     case "Enter": return { code: KEY.Enter, ctrl };
     case "Backspace": return { code: KEY.Backspace, ctrl };
     case "Escape": return { code: KEY.Escape, ctrl };
+    case "Tab": return { code: event.shiftKey ? KEY.Backtab : KEY.Tab, ctrl };
+    case "PageUp": return ctrl ? { code: KEY.PageUp, ctrl } : null;
+    case "PageDown": return ctrl ? { code: KEY.PageDown, ctrl } : null;
     default:
       if (ctrl && /^[a-z]$/i.test(event.key)) return { code: KEY.Text, ctrl, letter: event.key.toUpperCase().charCodeAt(0) };
       return null;
@@ -198,7 +202,7 @@ function bindField(name, e) {
 
 function bindFocusable(name, e) {
   e.addEventListener("pointerdown", (event) => {
-    const isField = e.tagName === "INPUT" && e.type === "text";
+    const isField = e.tagName === "INPUT" && e.type === "text" || e.tagName === "TEXTAREA";
     if (event.button !== 0 && !isField) {
       event.preventDefault(); // only the primary button presses
       return;
@@ -226,18 +230,22 @@ function bindFocusable(name, e) {
     sync();
   });
   if (e.tagName === "INPUT" && e.type === "text") return;
-  if (e.tagName === "BUTTON") {
-    // Enter and Space on a focused button: the calculator presses it.
-    e.addEventListener("keydown", (event) => {
-      const stroke = event.key === "Enter" ? { code: KEY.Enter, text: "" }
-        : event.key === " " ? { code: KEY.Text, text: " " }
-        : event.key === "Escape" ? { code: KEY.Escape, text: "" } : null;
-      if (!stroke || event.ctrlKey || event.metaKey || event.altKey) return;
-      const out = JSON.parse(gesture.key(name, stroke.code, stroke.text, false, 0));
-      if (out.consumed) event.preventDefault();
-      sync();
-    });
-  }
+  // Keys on a button, radio button, check box, tab or plan: what the
+  // calculator does with them (Tab, Enter and Space on a button, the arrows
+  // on a tab bar), the browser does not do again.
+  e.addEventListener("keydown", (event) => {
+    if (event.altKey || event.metaKey) return;
+    const ctrl = event.ctrlKey;
+    const keys = { Enter: [KEY.Enter, ""], " ": [KEY.Text, " "], Escape: [KEY.Escape, ""], ArrowLeft: [KEY.Left, ""],
+                   ArrowRight: [KEY.Right, ""], Tab: [event.shiftKey ? KEY.Backtab : KEY.Tab, ""],
+                   PageUp: [KEY.PageUp, ""], PageDown: [KEY.PageDown, ""] };
+    const stroke = keys[event.key];
+    if (!stroke || (ctrl && !["Tab", "PageUp", "PageDown"].includes(event.key))) return;
+    const out = JSON.parse(gesture.key(name, stroke[0], stroke[1], ctrl, 0));
+    if (out.consumed) event.preventDefault();
+    sync();
+  });
+  if (e.tagName === "TEXTAREA") return;
   e.addEventListener("click", (event) => {
     // The browser has toggled a radio button or check box already; sync
     // shows what the calculator decided.
@@ -265,7 +273,7 @@ for (const name of names) {
     continue;
   }
   if (e.tagName === "INPUT" && e.type === "text") bindField(name, e);
-  if (["INPUT", "BUTTON"].includes(e.tagName)) bindFocusable(name, e);
+  if (["INPUT", "BUTTON", "TEXTAREA"].includes(e.tagName)) bindFocusable(name, e);
 }
 
 // The About window and its two links.
@@ -297,13 +305,6 @@ for (const id of WINDOWS) {
   $(id).addEventListener("cancel", (event) => {
     event.preventDefault();
     gesture.closeCurrent();
-    sync();
-  });
-}
-for (const tab of document.querySelectorAll("dialog [role=tab]")) {
-  tab.addEventListener("click", () => {
-    gesture.press(tab.id, 0);
-    gesture.release(tab.id);
     sync();
   });
 }

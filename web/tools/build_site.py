@@ -137,8 +137,8 @@ class Page:
         return ";".join(parts), font
 
     def tabindex(self, name):
-        if name in self.tabstops:
-            return f' tabindex="{self.tabstops.index(name) + 1}"'
+        # The Tab order is the calculator's (the page asks it on every Tab);
+        # the document keeps the reading order.
         return ""
 
     def widget(self, w, font, radio_group):
