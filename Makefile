@@ -55,6 +55,7 @@ web: deps
 # page in headless Chromium.
 test-web: web
 	ctest --preset web -j $(JOBS)
+	npm ci --prefix tests/web --no-audit --no-fund --silent
 	/usr/bin/python3 tests/web/page_test.py build-web/site
 
 web-serve: web

@@ -353,6 +353,53 @@ def touch_selects(driver, url):
     p.keys(Keys.ESCAPE)
 
 
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core", "axe.min.js")
+
+
+def axe_violations(driver, target_size):
+    """axe-core's findings on the page as it is now, one 'rule: element' each."""
+    driver.execute_script(open(AXE, encoding="utf-8").read())
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {rules: {'target-size': {enabled: arguments[0]}}})"
+        ".then(r => done(r.violations.flatMap(v => v.nodes.map(n => v.id + ': ' + n.target.join(' ')))));",
+        target_size)
+
+
+def accessibility(driver, url):
+    """No axe-core finding in any state, on a wide screen and on a phone,
+    where the size of every touch target counts too. The wide layout keeps
+    the desktop window's exact geometry, whose radio buttons are small."""
+    for width, height, phone in ((1024, 768, False), (390, 844, True)):
+        driver.set_window_size(width, height)
+        p = Page(driver, url)
+        states = []
+
+        def look(state):
+            states.append((state, axe_violations(driver, phone)))
+        look("mode 1")
+        p.click("RadioButton2")
+        look("mode 2")
+        p.click("Button2")
+        look("a box")
+        p.keys(Keys.ENTER)
+        p.keys(Keys.F2)
+        for page in ("RowPage", "SlopePage", "SwitchPage"):
+            p.click(page)
+            look(page)
+        p.keys(Keys.ESCAPE)
+        p.keys(Keys.F3)
+        for page in ("AmountPage", "SubstitutePage", "LengthPage"):
+            p.click(page)
+            look(page)
+        p.keys(Keys.ESCAPE)
+        p.keys(Keys.F1)
+        look("About")
+        p.keys(Keys.ESCAPE)
+        check(f"axe-core at {width}x{height}", [], lambda: [(s, v) for s, v in states if v])
+    driver.set_window_size(1024, 768)
+
+
 def phone_layout(driver, url):
     driver.set_window_size(390, 844)
     p = Page(driver, url)
@@ -427,7 +474,7 @@ def main():
             except Exception as error:
                 failed += 1
                 print(f"FAIL {step.__name__}: {error!r}")
-        for step in (phone_layout, comma_separator, touch_selects, reload_keeps_the_session):
+        for step in (phone_layout, comma_separator, touch_selects, reload_keeps_the_session, accessibility):
             try:
                 step(driver, url)
             except Exception as error:

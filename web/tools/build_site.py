@@ -284,6 +284,8 @@ def main():
     os.makedirs(args.site, exist_ok=True)
     page = Page([])
     calc, _ = page.form(os.path.join(args.resources, "calc.ui"), "main")
+    # The page's heading, for a screen reader: the window's title bar says it on the desktop.
+    calc = calc.replace(">", f'><h1 class="sr-only">{esc(args.title)}</h1>', 1)
     about, _ = page.form(os.path.join(args.resources, "about.ui"), "dialog", prefix="About")
     shaping, _ = page.form(os.path.join(args.resources, "shaping.ui"), "dialog")
     yarn, _ = page.form(os.path.join(args.resources, "yarn.ui"), "dialog")
@@ -292,6 +294,7 @@ def main():
     page.texts.update(args.payment + [args.title, args.maker_line, args.email, args.web_address])
     template = open(os.path.join(args.static, "index.html.in"), encoding="utf-8").read()
     out = (template.replace("@CALC@", calc).replace("@ABOUT@", about).replace("@SHAPING@", shaping).replace("@YARN@", yarn)
+
            .replace("@SETTINGS@", esc(json.dumps(settings, ensure_ascii=False))))
     open(os.path.join(args.site, "index.html"), "w", encoding="utf-8").write(out)
     # Geometry for the wide layout only: a phone gets one column.
