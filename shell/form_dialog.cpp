@@ -44,7 +44,12 @@ FormDialog::FormDialog(TDialogForm& form, const std::function<void(QDialog&)>& b
 void FormDialog::Sync() { binding_->Sync(); }
 
 void FormDialog::ShowCentredOn(const QWidget& owner) {
-  move(CentreOn(owner.frameGeometry().topLeft(), owner.frameGeometry().size(), frameGeometry().size()));
+  // The frame is centred, not the client area. Before its first showing
+  // this window's frame is not known yet; it is the same kind of frame as
+  // the owner's, whose size is known.
+  const QRect outer = owner.frameGeometry();
+  const QSize frame = outer.size() - owner.size();
+  move(CentreOn(outer.topLeft(), outer.size(), size() + frame));
   // Shown first: a hidden widget cannot take the focus the form gives it.
   show();
   Sync();

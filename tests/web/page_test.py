@@ -338,6 +338,24 @@ def reload_keeps_the_session(driver, url):
     driver.switch_to.window(driver.window_handles[0])
 
 
+def input_method(driver, url):
+    """Text an input method commits passes the key filter as typed text does;
+    text it composes (a phone keyboard's usual path) is read as a paste is:
+    kept as it came and refused when the calculation reads it."""
+    p = Page(driver, url)
+    p.click("Edit1")
+    driver.execute_cdp_cmd("Input.insertText", {"text": "12a"})
+    check("a committed text through the key filter", "12", lambda: p.text("Edit1"))
+    p.click("Edit2")
+    driver.execute_cdp_cmd("Input.imeSetComposition", {"text": "1x0", "selectionStart": 3, "selectionEnd": 3})
+    driver.execute_cdp_cmd("Input.insertText", {"text": "1x0"})
+    check("a composed text kept as it came", "1x0", lambda: p.text("Edit2"))
+    p.click("Button1")
+    title = p.d.execute_script("return JSON.parse(document.body.dataset.settings).title")
+    check("and refused by the calculation", [title, "'1x0' is not a valid floating point value."], p.box)
+    p.keys(Keys.ENTER)
+
+
 def touch_selects(driver, url):
     """A tap into a field selects its whole text, as the keyboard's focus
     does: typing replaces a start value. A mouse click does not."""
@@ -474,7 +492,8 @@ def main():
             except Exception as error:
                 failed += 1
                 print(f"FAIL {step.__name__}: {error!r}")
-        for step in (phone_layout, comma_separator, touch_selects, reload_keeps_the_session, accessibility):
+        for step in (phone_layout, comma_separator, touch_selects, reload_keeps_the_session, accessibility,
+                     input_method):
             try:
                 step(driver, url)
             except Exception as error:

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QInputMethodEvent>
 #include <QtTest>
 
 #include "about_window.h"
@@ -227,6 +228,36 @@ class CalcWindowTest : public QObject {
     QCOMPARE(window_->model().Edit1.Text(), std::string("75"));
     // The model's change handler ran for the typed text.
     QCOMPARE(Caption("Label3"), QStringLiteral("     Петли "));
+  }
+
+  // An input method's commit is read as a paste is: kept as it came, and
+  // refused when the calculation reads it, never silently changed.
+  void text_committed_by_an_input_method_is_read_as_a_paste() {
+    E(1)->setFocus(Qt::MouseFocusReason);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("12a"));
+    QApplication::sendEvent(E(1), &commit);
+    QCOMPARE(E(1)->text(), QStringLiteral("12a"));
+    QCOMPARE(window_->model().Edit1.Text(), std::string("12a"));
+    Fill({{2, "10"}});
+    QTest::mouseClick(W("Button1"), Qt::LeftButton);
+    QCOMPARE(boxes_.shown, QStringList{QStringLiteral("error: '12a' is not a valid floating point value.")});
+  }
+
+  // The keypad's decimal key types the separator, whatever it is labelled.
+  void the_keypad_decimal_key_types_the_separator() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(window_.get(), &change);
+    E(5)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(E(5), QStringLiteral("12"));
+    QTest::keyClick(E(5), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(E(5), QStringLiteral("5"));
+    QTest::keyClick(E(5), Qt::Key_Comma, Qt::KeypadModifier);
+    QCOMPARE(E(5)->text(), QStringLiteral("12,5"));
+    QTest::keyClick(E(5), Qt::Key_Period);  // the main keyboard's full stop keeps the filter's rule
+    QCOMPARE(E(5)->text(), QStringLiteral("12,5"));
+    QLocale::setDefault(QLocale::c());
   }
 
   void comma_separator_from_the_locale() {
