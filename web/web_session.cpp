@@ -1,46 +1,29 @@
-// The calculator for the web page: the session's forms behind one object that the
-// page's script drives with the same gestures the desktop window uses, and
-// whose state it reads back as JSON after each gesture. Boxes cannot block
-// in a browser: they are queued, and the page shows them, in order, once the
-// gesture has run to its end; what the form does after a box does not
-// depend on anything the user does in it, so the outcome is the desktop's.
+// The calculator for the web page: the session's forms behind one object that
+// the page's script drives with the same gestures the desktop window uses.
+// The interface is typed: the state comes back as a JavaScript object whose
+// names are the core's (controls by name, with text, visible, shown,
+// enabled, checked, selectedAll, page), and the key codes and mouse buttons
+// are the core's enumerations. Boxes cannot block in a browser: they are
+// queued, and the page shows them, in order, once the gesture has run to its
+// end; what the form does after a box does not depend on anything the user
+// does in it, so the outcome is the desktop's.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <string>
 #include <vector>
 
 #include "about/about_lines.h"
-#include "number/floating_point.h"
 #include "form/form_input.h"
 #include "maker_details.h"
-#include "session/session.h"
+#include "number/floating_point.h"
 #include "number/utf8.h"
+#include "session/session.h"
 
 namespace vorelle {
 namespace {
 
-std::string Json(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          static const char* hex = "0123456789abcdef";
-          out += "\\u00";
-          out += hex[c >> 4];
-          out += hex[c & 15];
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
+using emscripten::val;
 
 std::string Utf8(const std::u32string& text) {
   std::string out;
@@ -55,6 +38,19 @@ std::u32string Utf32(const std::string& text) {
   return out;
 }
 
+val StateOf(const TControl& c) {
+  val out = val::object();
+  out.set("text", c.Text());
+  out.set("visible", c.Visible());
+  out.set("shown", c.Shown());
+  out.set("enabled", c.Enabled());
+  if (c.Kind() == ControlKind::RadioButton || c.Kind() == ControlKind::CheckBox)
+    out.set("checked", static_cast<const TCheckable&>(c).Checked());
+  if (c.Kind() == ControlKind::Edit) out.set("selectedAll", static_cast<const TEdit&>(c).SelectedAll());
+  if (c.Kind() == ControlKind::PageTab) out.set("page", static_cast<const TPageTab&>(c).Page().Name());
+  return out;
+}
+
 }  // namespace
 
 class WebSession : private FormHost {
@@ -63,10 +59,7 @@ class WebSession : private FormHost {
 
   bool Press(const std::string& name, int button) {
     TControl* c = session_.Find(name);
-    const MouseButton pressed = button == 0   ? MouseButton::Primary
-                                : button == 3 ? MouseButton::Touch
-                                              : MouseButton::Secondary;
-    return c != nullptr && session_.InputOf(*c).Press(*c, pressed);
+    return c != nullptr && session_.InputOf(*c).Press(*c, static_cast<MouseButton>(button));
   }
   void Release(const std::string& name) {
     if (TControl* c = session_.Find(name)) session_.InputOf(*c).Release(*c);
@@ -74,19 +67,25 @@ class WebSession : private FormHost {
   void TabTo(const std::string& name) {
     if (TControl* c = session_.Find(name)) session_.InputOf(*c).TabTo(*c);
   }
-  // {"reaches":…, "consumed":…, "passed":"…"}
-  std::string Key(const std::string& name, int code, const std::string& text, bool ctrl, int letter) {
+  // {reachesFilter, consumed, passed}: what the key did, as FormInput::KeyOutcome.
+  val Key(const std::string& name, int code, const std::string& text, bool ctrl, int letter) {
+    val out = val::object();
+    out.set("reachesFilter", false);
+    out.set("consumed", false);
+    out.set("passed", std::string());
     TControl* c = session_.Find(name);
-    if (c == nullptr) return "{}";
+    if (c == nullptr) return out;
     FormInput& input = session_.InputOf(*c);
-    KeyStroke stroke{static_cast<KeyStroke::Code>(code), Utf32(text), ctrl, static_cast<char32_t>(letter)};
+    const KeyStroke stroke{static_cast<KeyStroke::Code>(code), Utf32(text), ctrl, static_cast<char32_t>(letter)};
     if (c->Kind() != ControlKind::Edit) {
-      const bool consumed = input.KeyOnControl(*c, stroke);
-      return std::string("{\"reaches\":false,\"consumed\":") + (consumed ? "true" : "false") + ",\"passed\":\"\"}";
+      out.set("consumed", input.KeyOnControl(*c, stroke));
+      return out;
     }
-    const FormInput::KeyOutcome out = input.Key(static_cast<TEdit&>(*c), stroke);
-    return std::string("{\"reaches\":") + (out.reaches_filter ? "true" : "false") +
-           ",\"consumed\":" + (out.consumed ? "true" : "false") + ",\"passed\":" + Json(Utf8(out.passed)) + "}";
+    const FormInput::KeyOutcome outcome = input.Key(static_cast<TEdit&>(*c), stroke);
+    out.set("reachesFilter", outcome.reaches_filter);
+    out.set("consumed", outcome.consumed);
+    out.set("passed", Utf8(outcome.passed));
+    return out;
   }
   void TextReplaced(const std::string& name, const std::string& text) {
     if (TControl* c = session_.Find(name); c != nullptr && c->Kind() == ControlKind::Edit)
@@ -96,43 +95,43 @@ class WebSession : private FormHost {
   void CloseCurrent() { session_.CloseCurrent(); }
   void SettingsChanged(const std::string& separator) { session_.SettingsChanged(separator); }
 
-  // Every control of every form, the open window, the focus and the boxes
-  // shown since the last call, as JSON.
-  std::string State() {
+  // {window, focusMoves, focus, controls: {Name: {…}}, boxes: [{kind, caption, text}]}:
+  // the controls that may have changed since the last call (every form's
+  // when asked or when a window opened or closed, otherwise the active
+  // form's), the open
+  // window, the focus, and the boxes shown since the last call.
+  val State(bool everything) {
     const TForm* active = session_.Active();
-    std::string out = "{\"window\":" + Json(WindowName()) + ",\"focusMoves\":" +
-                      std::to_string(session_.FocusMoves()) + ",\"focus\":" +
-                      Json(active && active->Focused() ? active->Focused()->Name() : "") + ",\"controls\":{";
-    bool first = true;
+    val out = val::object();
+    const std::string window = WindowName();
+    const bool all = everything || window != reported_window_;
+    reported_window_ = window;
+    out.set("window", window);
+    out.set("focusMoves", static_cast<double>(session_.FocusMoves()));
+    out.set("focus", active && active->Focused() ? active->Focused()->Name() : std::string());
+    val controls = val::object();
     for (const TForm* form : {static_cast<const TForm*>(&session_.calc), static_cast<const TForm*>(&session_.shaping),
-                              static_cast<const TForm*>(&session_.yarn)}) {
-      for (const TControl* c : form->Controls()) {
-        if (!first) out += ",";
-        first = false;
-        out += Json(c->Name()) + ":{\"t\":" + Json(c->Text()) + ",\"v\":" + (c->Visible() ? "1" : "0") +
-               ",\"h\":" + (c->Shown() ? "0" : "1") + ",\"e\":" + (c->Enabled() ? "1" : "0");
-        if (c->Kind() == ControlKind::RadioButton || c->Kind() == ControlKind::CheckBox)
-          out += std::string(",\"c\":") + (static_cast<const TCheckable*>(c)->Checked() ? "1" : "0");
-        if (c->Kind() == ControlKind::Edit)
-          out += std::string(",\"s\":") + (static_cast<const TEdit*>(c)->SelectedAll() ? "1" : "0");
-        if (c->Kind() == ControlKind::PageTab)
-          out += ",\"p\":" + Json(static_cast<const TPageTab*>(c)->Page().Name());
-        out += "}";
-      }
+                              static_cast<const TForm*>(&session_.yarn)})
+      if (all || form == active)
+        for (const TControl* c : form->Controls()) controls.set(c->Name(), StateOf(*c));
+    out.set("controls", controls);
+    val boxes = val::array();
+    for (const auto& [kind, text] : boxes_) {
+      val box = val::object();
+      box.set("kind", kind);
+      // The information box's caption is the core's; the exception box's is
+      // the application's title, which the page has.
+      box.set("caption", std::string(kind == "information" ? kInformationCaption : ""));
+      box.set("text", text);
+      boxes.call<void>("push", box);
     }
-    out += "},\"boxes\":[";
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-      out += (i ? "," : "") + std::string("{\"kind\":") + Json(boxes_[i].first) + ",\"caption\":" +
-             Json(boxes_[i].first == "information" ? kInformationCaption : "") + ",\"text\":" +
-             Json(boxes_[i].second) + "}";
     boxes_.clear();
-    return out + "]}";
+    out.set("boxes", boxes);
+    return out;
   }
 
  private:
   void ShowInformation(const std::string& text) override { boxes_.emplace_back("information", text); }
-  // The information box's caption is the core's; the exception box's is the
-  // application's title, which the page has.
   void ShowException(const std::string& text) override { boxes_.emplace_back("exception", text); }
 
   // The id of the open window's dialog in the page; empty for none.
@@ -149,30 +148,50 @@ class WebSession : private FormHost {
 
   Session session_;
   std::vector<std::pair<std::string, std::string>> boxes_;
+  std::string reported_window_;
 };
 
-std::string AboutLinesJson() {
-  std::string out = "[";
-  bool first = true;
-  for (const std::string& line : AboutLines(web::Maker())) {
-    out += (first ? "" : ",") + Json(line);
-    first = false;
-  }
-  return out + "]";
-}
-
-// The About window's link and payment labels, and where the links go.
-std::string AboutLabelsJson() {
+val AboutTexts() {
+  val out = val::object();
+  val lines = val::array();
+  for (const std::string& line : AboutLines(web::Maker())) lines.call<void>("push", line);
+  out.set("lines", lines);
   const AboutLabels l = AboutLabelsOf(web::Maker(), web::kPayment1, web::kPayment2);
-  return "{\"web\":" + Json(l.web) + ",\"mail\":" + Json(l.mail) + ",\"payment1\":" + Json(l.payment1) +
-         ",\"payment2\":" + Json(l.payment2) + ",\"webTarget\":" + Json(l.web_target) +
-         ",\"mailTarget\":" + Json(l.mail_target) + "}";
+  out.set("web", l.web);
+  out.set("mail", l.mail);
+  out.set("payment1", l.payment1);
+  out.set("payment2", l.payment2);
+  out.set("webTarget", l.web_target);
+  out.set("mailTarget", l.mail_target);
+  return out;
 }
 
 EMSCRIPTEN_BINDINGS(vorelle) {
   emscripten::function("setUp", &SetUpFloatingPoint);
-  emscripten::function("aboutLines", &AboutLinesJson);
-  emscripten::function("aboutLabels", &AboutLabelsJson);
+  // {lines, web, mail, payment1, payment2, webTarget, mailTarget}
+  emscripten::function("aboutTexts", &AboutTexts);
+  emscripten::enum_<KeyStroke::Code>("KeyCode")
+      .value("Text", KeyStroke::Text)
+      .value("Enter", KeyStroke::Enter)
+      .value("Backspace", KeyStroke::Backspace)
+      .value("Escape", KeyStroke::Escape)
+      .value("Tab", KeyStroke::Tab)
+      .value("Backtab", KeyStroke::Backtab)
+      .value("Delete", KeyStroke::Delete)
+      .value("F1", KeyStroke::F1)
+      .value("F2", KeyStroke::F2)
+      .value("F3", KeyStroke::F3)
+      .value("Other", KeyStroke::Other)
+      .value("Decimal", KeyStroke::Decimal)
+      .value("Left", KeyStroke::Left)
+      .value("Right", KeyStroke::Right)
+      .value("PageUp", KeyStroke::PageUp)
+      .value("PageDown", KeyStroke::PageDown);
+  emscripten::enum_<MouseButton>("MouseButton")
+      .value("Primary", MouseButton::Primary)
+      .value("Secondary", MouseButton::Secondary)
+      .value("Middle", MouseButton::Middle)
+      .value("Touch", MouseButton::Touch);
   emscripten::class_<WebSession>("WebSession")
       .constructor<std::string>()
       .function("press", &WebSession::Press)

@@ -15,13 +15,17 @@ function decimalSeparator() {
   return part ? part.value : ".";
 }
 
-const KEY = { Text: 0, Enter: 1, Backspace: 2, Escape: 3, Tab: 4, Backtab: 5, Delete: 6, F1: 7, F2: 8, Other: 9, F3: 10,
-  Decimal: 11, Left: 12, Right: 13, PageUp: 14, PageDown: 15 };
+const vorelle = await createVorelle();
+vorelle.setUp();
+// The core's key codes and mouse buttons, as numbers: the gestures are kept
+// as plain data for a reload.
+const KEY = Object.fromEntries(Object.entries(vorelle.KeyCode).filter(([, v]) => v && v.value !== undefined)
+  .map(([name, v]) => [name, v.value]));
+const BUTTON = Object.fromEntries(Object.entries(vorelle.MouseButton).filter(([, v]) => v && v.value !== undefined)
+  .map(([name, v]) => [name, v.value]));
 // The windows over the main form, by the ids of their dialogs.
 const WINDOWS = ["About", "Shaping", "Yarn"];
 
-const vorelle = await createVorelle();
-vorelle.setUp();
 
 // The session lives as long as the tab: every gesture since the start is
 // kept in the tab's own storage, and a reload (a phone discards a tab in
@@ -38,7 +42,7 @@ const separator = saved ? saved.separator : decimalSeparator();
 const session = new vorelle.WebSession(separator);
 const gestures = saved ? saved.gestures : [];
 for (const [method, args] of gestures) session[method](...args);
-session.state(); // the boxes of the replayed gestures
+session.state(false); // the boxes of the replayed gestures
 function save() {
   try {
     sessionStorage.setItem(SAVED, JSON.stringify({ separator, gestures }));
@@ -55,16 +59,15 @@ const gesture = new Proxy({}, {
   },
 });
 if (saved && decimalSeparator() !== separator) gesture.settingsChanged(decimalSeparator());
-let state = JSON.parse(session.state());
+let state = session.state(true); // every control, once
 const names = Object.keys(state.controls);
 // A page's tab is the form's tab that names that page.
 const tabOf = (panel) => document.querySelector(`[role=tab][aria-controls="${panel}"]`);
-for (const name of names) if (state.controls[name].p) tabOf(state.controls[name].p).id = name;
+for (const name of names) if (state.controls[name].page) tabOf(state.controls[name].page).id = name;
 let syncing = false;
 let appliedMoves = -1;
 let pressed = null;      // the control a primary press is on, until its focus arrives
 let pressedBy = 0;       // a mouse's primary button, or a finger
-const BUTTON = { Primary: 0, Secondary: 1, Touch: 3 };
 let swallowClick = null; // a press that showed a box: its click does not count
 const boxes = [];
 
@@ -74,36 +77,37 @@ function widgetOf(name) {
   return e;
 }
 
-function sync() {
+// `everything`: every control, not only those that may have changed.
+function sync(everything = false) {
   syncing = true;
-  state = JSON.parse(session.state());
+  state = session.state(everything);
   for (const name of names) {
     const c = state.controls[name];
     const e = $(name);
-    if (!e || e.tagName === "DIALOG") continue;
+    if (!c || !e || e.tagName === "DIALOG") continue; // only what may have changed is sent
     if (e.tagName === "INPUT" && e.type === "text" || e.tagName === "TEXTAREA") {
-      if (e.value !== c.t) e.value = c.t;
+      if (e.value !== c.text) e.value = c.text;
     } else if (e.tagName === "INPUT") {
-      e.checked = c.c === 1;
+      e.checked = c.checked;
       const caption = document.querySelector(`[data-caption="${name}"]`);
-      if (caption && caption.textContent !== c.t) caption.textContent = c.t;
+      if (caption && caption.textContent !== c.text) caption.textContent = c.text;
     } else if (e.classList.contains("group")) {
       const caption = $(`${name}-title`);
-      if (caption.textContent !== c.t) caption.textContent = c.t;
+      if (caption.textContent !== c.text) caption.textContent = c.text;
     } else if (e.getAttribute("role") === "tabpanel") {
       const tab = tabOf(name);
-      tab.setAttribute("aria-selected", String(c.h !== 1));
-      tab.tabIndex = c.h !== 1 ? 0 : -1;
+      tab.setAttribute("aria-selected", String(c.shown));
+      tab.tabIndex = c.shown ? 0 : -1;
     } else if (e.getAttribute("role") === "tab") {
-      if (e.textContent !== c.t) e.textContent = c.t;
-    } else if (e.textContent !== c.t) {
-      e.textContent = c.t;
+      if (e.textContent !== c.text) e.textContent = c.text;
+    } else if (e.textContent !== c.text) {
+      e.textContent = c.text;
     }
     // In a window the form's own shown state counts, so that a window
     // opens with only its current page, from the first frame.
     const w = widgetOf(name);
-    if (w && e.getAttribute("role") !== "tab") w.hidden = e.closest("dialog") ? c.h === 1 : c.v !== 1;
-    if ("disabled" in e) e.disabled = c.e !== 1;
+    if (w && e.getAttribute("role") !== "tab") w.hidden = e.closest("dialog") ? !c.shown : !c.visible;
+    if ("disabled" in e) e.disabled = !c.enabled;
   }
   for (const id of WINDOWS) {
     const dialog = $(id);
@@ -124,7 +128,7 @@ function sync() {
     appliedMoves = state.focusMoves;
     const f = $(state.focus);
     if (f && document.activeElement !== f) f.focus();
-    if (f && state.controls[state.focus].s === 1 && f.select) f.select();
+    if (f && state.controls[state.focus].selectedAll && f.select) f.select();
   }
   syncing = false;
 }
@@ -176,7 +180,7 @@ function bindField(name, e) {
     if (/^F[1-3]$/.test(event.key) || event.isComposing) return;
     const stroke = strokeOf(event);
     if (!stroke) return;
-    const out = JSON.parse(gesture.key(name, stroke.code, "", stroke.ctrl, stroke.letter || 0));
+    const out = (gesture.key(name, stroke.code, "", stroke.ctrl, stroke.letter || 0));
     if (out.consumed) event.preventDefault();
     sync();
   });
@@ -185,7 +189,7 @@ function bindField(name, e) {
     // A phone's keypad often has only one of "." and ",": either is the
     // decimal key, which types the calculator's separator.
     const decimal = event.data === "." || event.data === ",";
-    const out = JSON.parse(gesture.key(name, decimal ? KEY.Decimal : KEY.Text, decimal ? "" : event.data, false, 0));
+    const out = (gesture.key(name, decimal ? KEY.Decimal : KEY.Text, decimal ? "" : event.data, false, 0));
     if (!out.consumed) return; // the field inserts the one character itself
     event.preventDefault();
     if (out.passed) {
@@ -241,7 +245,7 @@ function bindFocusable(name, e) {
                    PageUp: [KEY.PageUp, ""], PageDown: [KEY.PageDown, ""] };
     const stroke = keys[event.key];
     if (!stroke || (ctrl && !["Tab", "PageUp", "PageDown"].includes(event.key))) return;
-    const out = JSON.parse(gesture.key(name, stroke[0], stroke[1], ctrl, 0));
+    const out = (gesture.key(name, stroke[0], stroke[1], ctrl, 0));
     if (out.consumed) event.preventDefault();
     sync();
   });
@@ -266,7 +270,7 @@ for (const name of names) {
   if (e.classList.contains("tool")) {
     e.addEventListener("pointerdown", (event) => event.preventDefault()); // a tool bar keeps the focus
     e.addEventListener("click", () => {
-      gesture.press(name, 0);
+      gesture.press(name, BUTTON.Primary);
       gesture.release(name);
       sync();
     });
@@ -277,7 +281,7 @@ for (const name of names) {
 }
 
 // The About window and its two links.
-const labels = JSON.parse(vorelle.aboutLabels());
+const labels = vorelle.aboutTexts();
 $("AboutLabel1").textContent = labels.web;
 $("AboutLabel1").href = encodeURI(labels.webTarget);
 $("AboutLabel1").target = "_blank";
@@ -286,7 +290,7 @@ $("AboutLabel2").textContent = labels.mail;
 $("AboutLabel2").href = encodeURI(labels.mailTarget);
 $("AboutLabel4").textContent = labels.payment1;
 $("AboutLabel5").textContent = labels.payment2;
-$("AboutMemo1").value = JSON.parse(vorelle.aboutLines()).join("\n");
+$("AboutMemo1").value = labels.lines.join("\n");
 $("MakerLine").textContent = settings.makerLine;
 document.title = settings.title;
 // The About tool button opens About as F1 does.
@@ -326,7 +330,7 @@ window.addEventListener("languagechange", () => {
   sync();
 });
 
-sync();
+sync(true);
 document.body.dataset.readyAt = String(performance.now());
 document.body.dataset.ready = "true";
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
