@@ -6,7 +6,8 @@ FUZZ_SECONDS ?= 600
 
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure run test test-sanitize test-aarch64 test-monkey web test-web web-serve bench fuzz screenshot install package clean
+# `lint`: clang-tidy with the checks of .clang-tidy over the native sources.
+.PHONY: lint all deps configure run test test-sanitize test-aarch64 test-monkey web test-web web-serve bench fuzz screenshot install package clean
 
 all: configure
 	cmake --build --preset default -j $(JOBS)
@@ -60,6 +61,9 @@ test-web: web
 
 web-serve: web
 	/usr/bin/python3 scripts/serve-site.py build-web/site 8000
+
+lint: configure
+	git ls-files 'calc/*.cpp' 'shell/*.cpp' 'fuzz/*.cpp' 'tests/*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet
 
 bench: all web
 	build/bin/number-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "number/floating_point.h"
 #include "form/form_host.h"
-#include "shaping/row_shaping.h"
+#include "number/floating_point.h"
 #include "session/session.h"
+#include "shaping/row_shaping.h"
 
 namespace {
 
@@ -46,15 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t options = data[0];
   std::vector<std::string> texts(1);
   for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] == '|') texts.emplace_back();
-    else texts.back() += static_cast<char>(data[i]);
+    if (data[i] == '|')
+      texts.emplace_back();
+    else
+      texts.back() += static_cast<char>(data[i]);
   }
   QuietHost host;
   vorelle::Session session(host);
   session.FunctionKey(2);  // the shaping window, as F2 opens it
   vorelle::TShaping& form = session.shaping;
-  vorelle::TEdit* fields[] = {&form.ShapeEdges,   &form.RowFrom,      &form.RowTo,        &form.SlopeFrom,
-                              &form.SlopeTo,      &form.SlopeRows,    &form.SwitchFrom,   &form.SwitchGaugeA,
+  vorelle::TEdit* fields[] = {&form.ShapeEdges,   &form.RowFrom,        &form.RowTo,      &form.SlopeFrom,
+                              &form.SlopeTo,      &form.SlopeRows,      &form.SwitchFrom, &form.SwitchGaugeA,
                               &form.SwitchGaugeB, &form.SwitchMultiple, &form.SwitchPlus};
   for (std::size_t i = 0; i < texts.size() && i < std::size(fields); ++i) form.TextChanged(*fields[i], texts[i]);
   if (options & 1) form.Click(form.ShapeRound);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "number/floating_point.h"
 #include "form/form_host.h"
+#include "number/floating_point.h"
 #include "session/session.h"
 
 namespace {
@@ -38,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   std::vector<std::string> texts(1);
   for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] == '|') texts.emplace_back();
-    else texts.back() += static_cast<char>(data[i]);
+    if (data[i] == '|')
+      texts.emplace_back();
+    else
+      texts.back() += static_cast<char>(data[i]);
   }
   QuietHost host;
   vorelle::Session session(host);
@@ -51,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < 5; ++i)
     for (vorelle::TEdit* f : {&form.PieceCount[i], &form.PieceBottom[i], &form.PieceTop[i], &form.PieceLength[i]})
       fields.push_back(f);
-  for (vorelle::TEdit* f : {&form.Reserve, &form.OldBalls, &form.OldGrams, &form.OldMetres, &form.HaveGrams,
-                            &form.KnitWidth})
+  for (vorelle::TEdit* f :
+       {&form.Reserve, &form.OldBalls, &form.OldGrams, &form.OldMetres, &form.HaveGrams, &form.KnitWidth})
     fields.push_back(f);
   for (std::size_t i = 0; i < texts.size() && i < fields.size(); ++i) form.TextChanged(*fields[i], texts[i]);
 

@@ -21,13 +21,13 @@ if [[ ! -f $prefix/lib/libgmp.a ]]; then
   cd "$deps/src/gmp"
   mkdir -p doc && [[ -f doc/Makefile.in ]] || printf 'all:\ninstall:\n' > doc/Makefile.in  # Debian's source lacks doc/
   emconfigure ./configure --host=none --disable-assembly --disable-shared --enable-static \
-    --prefix="$prefix" CFLAGS="-O2" >/dev/null
+    --prefix="$prefix" CFLAGS="-Os" >/dev/null
   emmake make -j"$jobs" >/dev/null
   emmake make install >/dev/null
 fi
 cd "$deps/src/mpfr"
 emconfigure ./configure --host=none --disable-shared --enable-static --with-gmp="$prefix" \
-  --prefix="$prefix" CFLAGS="-O2" >/dev/null
+  --prefix="$prefix" CFLAGS="-Os" >/dev/null
 emmake make -j"$jobs" >/dev/null
 emmake make install >/dev/null
 echo "build-web-deps: GMP and MPFR for WebAssembly in $prefix"

@@ -10,6 +10,8 @@ packages=(
   libmpfr-dev libgmp-dev
   # tests, benchmarks, fuzzing and sanitizers
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # the layout of the sources (checked by the tests) and `make lint`
+  clang-format clang-tidy
   # the window
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2 qt6-translations-l10n
   # a window manager for the tests that need focus and boxes as on a desktop

@@ -196,8 +196,7 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }
@@ -234,14 +233,11 @@ void FormBinding::FocusArrived(const Bound& bound, const QFocusEvent& event) {
   switch (event.reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      input_.TabTo(*bound.control);
-      break;
+    case Qt::ShortcutFocusReason: input_.TabTo(*bound.control); break;
     case Qt::MouseFocusReason:
       if (!input_.Press(*bound.control)) swallow_press_ = bound.widget;
       break;
-    default:
-      return;
+    default: return;
   }
   Sync();
 }

@@ -31,7 +31,8 @@ FormDialog::FormDialog(TDialogForm& form, const std::function<void(QDialog&)>& b
     binding_->BindPages(*pages_, tabs_);
     // A page's tab is a gesture on the form like any click.
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-      if (index < 0 || static_cast<std::size_t>(index) >= tabs_.size() || tabs_[static_cast<std::size_t>(index)] == nullptr)
+      if (index < 0 || static_cast<std::size_t>(index) >= tabs_.size() ||
+          tabs_[static_cast<std::size_t>(index)] == nullptr)
         return;
       FormInput(form_).Click(*tabs_[static_cast<std::size_t>(index)]);
       Sync();

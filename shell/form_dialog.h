@@ -32,7 +32,7 @@ class FormDialog : public QDialog {
   TDialogForm& form_;
   FormBinding* binding_ = nullptr;  // a QObject child of this window
   QTabWidget* pages_ = nullptr;
-  std::vector<TPageTab*> tabs_;     // by the index of the tab widget's page
+  std::vector<TPageTab*> tabs_;  // by the index of the tab widget's page
 };
 
 }  // namespace vorelle

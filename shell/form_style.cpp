@@ -1,18 +1,18 @@
 #include "form_style.h"
 
-#include "accessibility.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QVariant>
 #include <QWidget>
+
+#include "accessibility.h"
 
 // Outside any namespace, as the resource initialiser needs.
 static void InitResourcesOnce() { Q_INIT_RESOURCE(resources); }
@@ -82,9 +82,8 @@ QIcon ProgramIcon() {
   QFile file(QStringLiteral(":/vorelle/icon-48.rgba"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray pixels = file.readAll();
-  if (pixels.size() != kSide * kSide * 4) return {};
-  const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), kSide, kSide,
-                     QImage::Format_RGBA8888);
+  if (pixels.size() != static_cast<qsizetype>(kSide) * kSide * 4) return {};
+  const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), kSide, kSide, QImage::Format_RGBA8888);
   return QIcon(QPixmap::fromImage(image.copy()));
 }
 

@@ -6,9 +6,13 @@
 namespace vorelle {
 
 ShapingWindow::ShapingWindow(TShaping& form, QWidget* parent)
-    : FormDialog(form, [](QDialog& dialog) { Ui::Shaping().setupUi(&dialog); }, parent), form_(form) {}
+    : FormDialog(
+          form, [](QDialog& dialog) { Ui::Shaping().setupUi(&dialog); }, parent),
+      form_(form) {}
 
 YarnWindow::YarnWindow(TYarn& form, QWidget* parent)
-    : FormDialog(form, [](QDialog& dialog) { Ui::Yarn().setupUi(&dialog); }, parent), form_(form) {}
+    : FormDialog(
+          form, [](QDialog& dialog) { Ui::Yarn().setupUi(&dialog); }, parent),
+      form_(form) {}
 
 }  // namespace vorelle

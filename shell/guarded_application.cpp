@@ -13,8 +13,7 @@ namespace {
 // Only the primary button presses a button or moves the focus onto one.
 bool OtherButtonOnAButton(QObject* receiver, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-      type != QEvent::MouseButtonDblClick)
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
     return false;
   return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton &&
          qobject_cast<QAbstractButton*>(receiver) != nullptr;

@@ -11,10 +11,10 @@
 #include "calc_window.h"
 #include "display_probe.h"
 #include "form/exception_box.h"
-#include "number/floating_point.h"
 #include "form_style.h"
 #include "guarded_application.h"
 #include "message_boxes.h"
+#include "number/floating_point.h"
 #include "shell_handoff.h"
 #include "standard_texts.h"
 

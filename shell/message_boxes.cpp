@@ -1,13 +1,12 @@
 #include "message_boxes.h"
 
-#include "form/form_host.h"
-
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "build_settings.h"
+#include "form/form_host.h"
 #include "placement.h"
 
 namespace vorelle {
@@ -22,8 +21,7 @@ void ShowCentred(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
   // A screen reader reads the text as it is, without the break marks.
   if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setAccessibleName(text);
   box.adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    box.move(CentreOnScreen(screen->size(), box.size()));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) box.move(CentreOnScreen(screen->size(), box.size()));
   box.exec();
 }
 
@@ -34,7 +32,8 @@ QString WrappableText(const QString& text, int run) {
   out.reserve(text.size() + text.size() / run);
   int since_break = 0;
   for (QChar c : text) {
-    if (c.isSpace()) since_break = 0;
+    if (c.isSpace())
+      since_break = 0;
     else if (++since_break > run) {
       out += QChar(0x200B);
       since_break = 1;

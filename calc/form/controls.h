@@ -58,8 +58,7 @@ class TLabel : public TControl {
 
 class TMemo : public TControl {
  public:
-  TMemo(std::string name, TControl* parent = nullptr)
-      : TControl(std::move(name), ControlKind::Memo, "", parent) {}
+  TMemo(std::string name, TControl* parent = nullptr) : TControl(std::move(name), ControlKind::Memo, "", parent) {}
 };
 
 class TGroupBox : public TControl {

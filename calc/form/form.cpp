@@ -87,15 +87,12 @@ TControl* TForm::FindControl(std::string_view name) const {
   return nullptr;
 }
 
-void TForm::AddControls(std::initializer_list<TControl*> controls) {
-  controls_.insert(controls_.end(), controls);
-}
+void TForm::AddControls(std::initializer_list<TControl*> controls) { controls_.insert(controls_.end(), controls); }
 
 void TForm::MoveFocus(TControl& control, FocusReason reason) {
   focused_ = &control;
   ++focus_moves_;
-  if (control.Kind() == ControlKind::Edit)
-    static_cast<TEdit&>(control).SetSelectedAll(reason != FocusReason::Mouse);
+  if (control.Kind() == ControlKind::Edit) static_cast<TEdit&>(control).SetSelectedAll(reason != FocusReason::Mouse);
 }
 
 void TForm::SetFocus(TControl& control, FocusReason reason) {

@@ -16,9 +16,8 @@ FormInput::KeyOutcome FormInput::Key(TEdit& field, const KeyStroke& stroke) {
     return out;
   }
   // The decimal key types the calculator's separator, whatever its label.
-  const std::u32string typed = stroke.code == KeyStroke::Decimal
-                                   ? std::u32string(1, form_.Format().DecimalMarkCode())
-                                   : FilterCharacters(stroke);
+  const std::u32string typed = stroke.code == KeyStroke::Decimal ? std::u32string(1, form_.Format().DecimalMarkCode())
+                                                                 : FilterCharacters(stroke);
   if (typed.empty()) return out;
   out.reaches_filter = true;
   for (char32_t c : typed)
@@ -43,10 +42,12 @@ bool FormInput::FunctionKey(const KeyStroke& stroke) {
 bool FormInput::Navigation(const KeyStroke& stroke) {
   const bool tab = stroke.code == KeyStroke::Tab || stroke.code == KeyStroke::Backtab;
   const bool page = stroke.code == KeyStroke::PageDown || stroke.code == KeyStroke::PageUp;
-  if (tab && !stroke.ctrl) form_.TabKey(stroke.code == KeyStroke::Tab);
+  if (tab && !stroke.ctrl)
+    form_.TabKey(stroke.code == KeyStroke::Tab);
   else if ((tab || page) && stroke.ctrl)
     form_.PageKey(stroke.code == KeyStroke::Tab || stroke.code == KeyStroke::PageDown ? 1 : -1, false);
-  else return false;
+  else
+    return false;
   return true;
 }
 
@@ -86,8 +87,10 @@ void FormInput::InsertTyped(TEdit& field, const std::u32string& passed) {
   std::string text = field.SelectedAll() ? std::string() : field.Text();
   bool just_cleared = field.SelectedAll();
   for (char32_t c : passed) {
-    if (c == kBackspace && !just_cleared) text = DropLastChar(text);
-    else if (c != kBackspace && c != kEnter) text += EncodeUtf8(c);
+    if (c == kBackspace && !just_cleared)
+      text = DropLastChar(text);
+    else if (c != kBackspace && c != kEnter)
+      text += EncodeUtf8(c);
     just_cleared = false;
   }
   field.SetSelectedAll(false);

@@ -15,7 +15,24 @@
 namespace vorelle {
 
 struct KeyStroke {
-  enum Code { Text, Enter, Backspace, Escape, Tab, Backtab, Delete, F1, F2, Other, F3, Decimal, Left, Right, PageUp, PageDown };
+  enum Code {
+    Text,
+    Enter,
+    Backspace,
+    Escape,
+    Tab,
+    Backtab,
+    Delete,
+    F1,
+    F2,
+    Other,
+    F3,
+    Decimal,
+    Left,
+    Right,
+    PageUp,
+    PageDown
+  };
   Code code = Text;
   std::u32string text;  // what a Text key types (several characters from an input method)
   bool ctrl = false;

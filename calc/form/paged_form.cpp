@@ -34,8 +34,10 @@ void TPagedForm::ShowPage(Page& page, bool focus_on_tab) {
   current_ = &page;
   for (Page& p : pages_) p.panel.SetShown(&p == &page);
   OnPageShown(page);
-  if (focus_on_tab) SetFocus(page.tab, FocusReason::Keyboard);
-  else SetFocus(*page.fields.front(), FocusReason::Program);
+  if (focus_on_tab)
+    SetFocus(page.tab, FocusReason::Keyboard);
+  else
+    SetFocus(*page.fields.front(), FocusReason::Program);
 }
 
 void TPagedForm::OnPageKey(int delta, bool on_tab) {

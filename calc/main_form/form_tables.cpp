@@ -24,17 +24,17 @@ const ResultRow kResults[] = {
 };
 
 const FieldRow kFields[] = {
-    {&TCalc::Edit1, "Edit2", kKnittedStitches},  // stitches of the knitted sample
-    {&TCalc::Edit2, "Edit3", kKnittedStitches},  // width of the knitted sample, cm
-    {&TCalc::Edit3, "Edit4", kKnittedRows},  // rows of the knitted sample
-    {&TCalc::Edit4, "Edit5", kKnittedRows},  // length of the knitted sample, cm
-    {&TCalc::Edit5, "Button1", kLabel7},  // required size, cm
-    {&TCalc::Edit6, "Edit7", kGivenStitches},  // stitches of the given sample
-    {&TCalc::Edit7, "Edit8", kGivenStitches},  // width of the given sample, cm
-    {&TCalc::Edit8, "Edit9", kGivenRows},  // rows of the given sample
-    {&TCalc::Edit9, "Edit10", kGivenRows},  // length of the given sample, cm
-    {&TCalc::Edit10, nullptr, kLabel10},  // a stitch count
-    {&TCalc::Edit11, nullptr, kLabel11},  // a row count
+    {&TCalc::Edit1, "Edit2", kKnittedStitches},      // stitches of the knitted sample
+    {&TCalc::Edit2, "Edit3", kKnittedStitches},      // width of the knitted sample, cm
+    {&TCalc::Edit3, "Edit4", kKnittedRows},          // rows of the knitted sample
+    {&TCalc::Edit4, "Edit5", kKnittedRows},          // length of the knitted sample, cm
+    {&TCalc::Edit5, "Button1", kLabel7},             // required size, cm
+    {&TCalc::Edit6, "Edit7", kGivenStitches},        // stitches of the given sample
+    {&TCalc::Edit7, "Edit8", kGivenStitches},        // width of the given sample, cm
+    {&TCalc::Edit8, "Edit9", kGivenRows},            // rows of the given sample
+    {&TCalc::Edit9, "Edit10", kGivenRows},           // length of the given sample, cm
+    {&TCalc::Edit10, nullptr, kLabel10},             // a stitch count
+    {&TCalc::Edit11, nullptr, kLabel11},             // a row count
     {&TCalc::Edit12, nullptr, kLabel12 | kLabel14},  // a size written for the given sample, cm
 };
 

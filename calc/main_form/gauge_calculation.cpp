@@ -1,10 +1,10 @@
 // Button1Click: the gauge of the knitted sample, what a required size takes
 // and, in mode 1, the cm that a stitch or row count makes.
-#include "number/arithmetic.h"
 #include "main_form/captions.h"
 #include "main_form/dimension.h"
 #include "main_form/result_text.h"
 #include "main_form/tcalc.h"
+#include "number/arithmetic.h"
 
 namespace vorelle {
 

@@ -16,9 +16,9 @@ void TCalc::ShowPrompts(unsigned results) {
 
 // Shows the controls of one mode and hides those of the other.
 void TCalc::ShowMode(const ModeRow& row) {
-  for (TControl* control : {static_cast<TControl*>(&GroupBox4), static_cast<TControl*>(&Button2),
-                            static_cast<TControl*>(&Edit12), static_cast<TControl*>(&Label12),
-                            static_cast<TControl*>(&Label14)})
+  for (TControl* control :
+       {static_cast<TControl*>(&GroupBox4), static_cast<TControl*>(&Button2), static_cast<TControl*>(&Edit12),
+        static_cast<TControl*>(&Label12), static_cast<TControl*>(&Label14)})
     control->SetShown(row.conversion_controls_shown);
   Label13.SetShown(!row.conversion_controls_shown);
 }

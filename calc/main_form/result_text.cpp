@@ -31,8 +31,7 @@ std::string CountLengthSentence(Single length, const char* unit, const NumberFor
 }
 
 std::string KnitCountSentence(Single adjusted, Single size, const char* unit, const NumberFormat& format) {
-  return "- вяжите " + CountText(adjusted, format) + " " + unit + ", получится " + SizeText(size, format) +
-         " См.";
+  return "- вяжите " + CountText(adjusted, format) + " " + unit + ", получится " + SizeText(size, format) + " См.";
 }
 
 std::string SizeAsCountSentence(Single adjusted, const char* unit, const NumberFormat& format) {

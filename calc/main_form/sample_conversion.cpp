@@ -1,20 +1,18 @@
 // Button2Click: counts and a size written for the given sample's gauge,
 // converted to what to knit at the knitted sample's gauge.
-#include "number/arithmetic.h"
 #include "main_form/captions.h"
 #include "main_form/dimension.h"
 #include "main_form/result_text.h"
 #include "main_form/tcalc.h"
+#include "number/arithmetic.h"
 
 namespace vorelle {
 
 namespace c = captions;
 
 void TCalc::Button2Click() {
-  if (Edit1.Empty() && Edit2.Empty() && Edit3.Empty() && Edit4.Empty())
-    return Report(c::kNoKnittedSample, Edit1);
-  if (Edit6.Empty() && Edit7.Empty() && Edit8.Empty() && Edit9.Empty())
-    return Report(c::kNoGivenSample, Edit6);
+  if (Edit1.Empty() && Edit2.Empty() && Edit3.Empty() && Edit4.Empty()) return Report(c::kNoKnittedSample, Edit1);
+  if (Edit6.Empty() && Edit7.Empty() && Edit8.Empty() && Edit9.Empty()) return Report(c::kNoGivenSample, Edit6);
   if (Edit6.Empty() && Edit7.Empty()) return SingleDimensionConversion(Rows(), Stitches());
   if (Edit8.Empty() && Edit9.Empty()) return SingleDimensionConversion(Stitches(), Rows());
   FullConversion();

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "main_form/calc_values.h"
 #include "form/dialog_form.h"
 #include "form/form.h"
+#include "main_form/calc_values.h"
 
 namespace vorelle {
 

@@ -7,8 +7,11 @@
 // rule (parsing makes the text invalid, the calculations raise).
 #pragma once
 
+// MPFR declares its intmax_t functions only after <cstdint>.
 #include <cstdint>
+// clang-format off
 #include <mpfr.h>
+// clang-format on
 
 namespace vorelle {
 

@@ -16,7 +16,7 @@ struct Binary32 {
   static constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;  // 0x7FFFFF
   static constexpr std::uint32_t kHiddenBit = 1u << kFractionBits;           // 0x800000
   static constexpr int kSignificandBits = kFractionBits + 1;                 // 24
-  static constexpr int kExponentField = 0xFF;  // all ones: infinity or NaN
+  static constexpr int kExponentField = 0xFF;                                // all ones: infinity or NaN
   static constexpr int kBias = 127;
   static constexpr int kMinExponent = 1 - kBias;  // -126, the smallest normal
   static constexpr int kMaxExponent = kBias;      // 127, the largest finite

@@ -24,9 +24,7 @@ Extended ParseNumber(std::string_view text, const NumberFormat& format) {
   auto skip_blanks = [&] {
     while (i < text.size() && text[i] == ' ') ++i;
   };
-  auto accumulate = [&](Extended& m) {
-    m = m * ten + Extended::FromUnsigned(static_cast<unsigned>(text[i] - '0'));
-  };
+  auto accumulate = [&](Extended& m) { m = m * ten + Extended::FromUnsigned(static_cast<unsigned>(text[i] - '0')); };
 
   skip_blanks();
   bool negative = false;

@@ -18,8 +18,7 @@ char32_t Decode(std::string_view text, std::size_t pos, std::size_t len) {
   auto c = static_cast<unsigned char>(text[pos]);
   if (len == 1) return c;
   char32_t code = c & (0x7F >> len);
-  for (std::size_t i = 1; i < len; ++i)
-    code = (code << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+  for (std::size_t i = 1; i < len; ++i) code = (code << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
   return code;
 }
 

@@ -31,8 +31,8 @@ TControl* Session::Find(std::string_view name) {
 }
 
 TControl* Session::FindAnywhere(std::string_view name) const {
-  for (const TForm* form : {static_cast<const TForm*>(&calc), static_cast<const TForm*>(&shaping),
-                            static_cast<const TForm*>(&yarn)})
+  for (const TForm* form :
+       {static_cast<const TForm*>(&calc), static_cast<const TForm*>(&shaping), static_cast<const TForm*>(&yarn)})
     if (TControl* c = form->FindControl(name)) return c;
   return nullptr;
 }
@@ -55,8 +55,10 @@ void Session::FunctionKey(int number) {
 
 void Session::CloseCurrent() {
   if (!open_) return;
-  if (TDialogForm* dialog = DialogOf(*open_)) dialog->Close();  // tells Closed
-  else Closed(WindowId::About);
+  if (TDialogForm* dialog = DialogOf(*open_))
+    dialog->Close();  // tells Closed
+  else
+    Closed(WindowId::About);
 }
 
 void Session::SettingsChanged(std::string_view separator) {

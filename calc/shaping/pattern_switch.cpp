@@ -45,12 +45,14 @@ Result SwitchPattern(const SwitchInput& in, const std::string& mark) {
   const std::int64_t new_width = Tenths(c * 1000, in.gauge_b);
 
   std::string head = "Ширина полотна " + TenthsText(width, mark) + " см. Узором Б на эту ширину нужно " +
-                     TenthsText(Tenths(w * in.gauge_b, in.gauge_a), mark) +
-                     " п., ближайшее подходящее число — " + StitchText(c);
+                     TenthsText(Tenths(w * in.gauge_b, in.gauge_a), mark) + " п., ближайшее подходящее число — " +
+                     StitchText(c);
   if (in.multiple > 1)
     head += " (кратно " + std::to_string(in.multiple) + (in.plus ? " + " + std::to_string(in.plus) : "") + ")";
-  if (e > 0) head += ", с кромочными " + StitchText(m);
-  else if (in.multiple > 1) head += ".";
+  if (e > 0)
+    head += ", с кромочными " + StitchText(m);
+  else if (in.multiple > 1)
+    head += ".";
   head += " Ширина станет " + TenthsText(new_width, mark) + " см";
   if (new_width > width) head += " (+" + TenthsText(new_width - width, mark) + " см)";
   if (new_width < width) head += " (\u2212" + TenthsText(width - new_width, mark) + " см)";

@@ -23,8 +23,10 @@ std::string RunLengthText(const std::vector<Unit>& units) {
     while (j < units.size() && units[j] == units[i]) ++j;
     const std::size_t count = j - i;
     if (!text.empty()) text += ", ";
-    if (count == 1) text += UnitText(units[i]);
-    else text += "(" + UnitText(units[i]) + ") — " + std::to_string(count) + " " + Times(static_cast<std::int64_t>(count));
+    if (count == 1)
+      text += UnitText(units[i]);
+    else
+      text += "(" + UnitText(units[i]) + ") — " + std::to_string(count) + " " + Times(static_cast<std::int64_t>(count));
     i = j;
   }
   return text;

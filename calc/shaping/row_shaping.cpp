@@ -30,9 +30,12 @@ void GroupInnerGaps(std::vector<std::int64_t>& gaps) {
   const auto [small, small_count] = *counts.begin();
   const auto [large, large_count] = *counts.rbegin();
   std::int64_t b;
-  if (small_count % 2 == 1) b = small;
-  else if (large_count % 2 == 1) b = large;
-  else b = small_count < large_count ? small : large;  // the less frequent, the larger on a tie
+  if (small_count % 2 == 1)
+    b = small;
+  else if (large_count % 2 == 1)
+    b = large;
+  else
+    b = small_count < large_count ? small : large;  // the less frequent, the larger on a tie
   const std::int64_t a = b == small ? large : small;
   const std::int64_t a_count = b == small ? large_count : small_count;
   const std::int64_t b_count = b == small ? small_count : large_count;
@@ -60,8 +63,7 @@ RowShape LayOutRow(std::int64_t from, std::int64_t to, std::int64_t edges, bool 
   for (std::int64_t i = 1; i < k; ++i) row.gaps.push_back(Before(i + 1, k, p) - Before(i, k, p));
   row.gaps.push_back(p - Before(k, k, p));
   const bool both_odd = p % 2 == 1 && k % 2 == 1;
-  const std::int64_t smallest_inner =
-      k >= 2 ? *std::min_element(row.gaps.begin(), row.gaps.end() - 1) : 0;
+  const std::int64_t smallest_inner = k >= 2 ? *std::min_element(row.gaps.begin(), row.gaps.end() - 1) : 0;
   if (k >= 2 && smallest_inner >= 2 && !both_odd) GroupInnerGaps(row.gaps);
   return row;
 }

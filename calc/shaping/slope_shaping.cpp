@@ -10,9 +10,7 @@ namespace {
 
 std::int64_t Slots(const SlopeInput& in) { return in.right_side_only ? (in.rows + 1) / 2 : in.rows; }
 
-std::string Numbered(std::int64_t n, const char* (*word)(std::int64_t)) {
-  return std::to_string(n) + " " + word(n);
-}
+std::string Numbered(std::int64_t n, const char* (*word)(std::int64_t)) { return std::to_string(n) + " " + word(n); }
 
 }  // namespace
 
@@ -43,16 +41,15 @@ Result ShapeSlope(const SlopeInput& in) {
       if (!choices.empty()) choices += " или ";
       choices += std::to_string(b);
     }
-    return Result::Message("Разница " + StitchText(d) + " не делится на 2: " +
-                           (increase ? "прибавляют" : "убавляют") +
+    return Result::Message("Разница " + StitchText(d) + " не делится на 2: " + (increase ? "прибавляют" : "убавляют") +
                            " по 1 п. с каждой стороны. Выберите " + choices + " п.");
   }
   const std::int64_t n = d / per, u = Slots(in);
   const char* with = increase ? "с прибавками" : "с убавками";
   if (n > u)
     return Result::Message("Нужно " + Numbered(n, RowsWord) + " " + with + ", а " +
-                           (in.right_side_only ? "лицевых рядов" : "рядов") + " на скосе только " +
-                           std::to_string(u) + ".");
+                           (in.right_side_only ? "лицевых рядов" : "рядов") + " на скосе только " + std::to_string(u) +
+                           ".");
 
   const std::vector<std::int64_t> rows = SlopeRows(in);
   Result result;
@@ -67,23 +64,26 @@ Result ShapeSlope(const SlopeInput& in) {
   std::vector<Run> runs;
   for (std::size_t j = 1; j < rows.size(); ++j) {
     const std::int64_t step = rows[j] - rows[j - 1];
-    if (!runs.empty() && runs.back().step == step) ++runs.back().count;
-    else runs.push_back({step, 1});
+    if (!runs.empty() && runs.back().step == step)
+      ++runs.back().count;
+    else
+      runs.push_back({step, 1});
   }
   std::vector<std::string> segments;
-  if (!runs.empty() && rows.front() == runs.front().step) ++runs.front().count;
-  else segments.push_back("в " + std::to_string(rows.front()) + "-м ряду");
+  if (!runs.empty() && rows.front() == runs.front().step)
+    ++runs.front().count;
+  else
+    segments.push_back("в " + std::to_string(rows.front()) + "-м ряду");
   for (const Run& run : runs)
-    segments.push_back((run.step == 1 ? std::string("в каждом ряду ")
-                                      : "в каждом " + std::to_string(run.step) + "-м ряду ") +
-                       std::to_string(run.count) + " " + Times(run.count));
+    segments.push_back(
+        (run.step == 1 ? std::string("в каждом ряду ") : "в каждом " + std::to_string(run.step) + "-м ряду ") +
+        std::to_string(run.count) + " " + Times(run.count));
   std::string plan = std::string(in.both_sides ? "С каждой стороны" : "С одной стороны") +
                      (increase ? " прибавить по 1 п. " : " убавить по 1 п. ");
   for (std::size_t i = 0; i < segments.size(); ++i) plan += (i ? ", затем " : "") + segments[i];
   plan += ".";
   const std::int64_t rest = in.rows - rows.back();
-  if (rest > 0)
-    plan += " Затем " + Numbered(rest, RowsWord) + (increase ? " без прибавок." : " без убавок.");
+  if (rest > 0) plan += " Затем " + Numbered(rest, RowsWord) + (increase ? " без прибавок." : " без убавок.");
   plan += " Итого " + StitchText(in.to);
   result.plan = plan;
 

@@ -29,36 +29,48 @@ TShaping::TShaping(FormHost& host)
       RowPanel("RowPanel", &Shaping),
       SlopePanel("SlopePanel", &Shaping),
       SwitchPanel("SwitchPanel", &Shaping),
-      RowFrom("RowFrom", &RowPanel), RowTo("RowTo", &RowPanel),
+      RowFrom("RowFrom", &RowPanel),
+      RowTo("RowTo", &RowPanel),
       RowCalc("RowCalc", "Рассчитать", &RowPanel),
-      RowHead("RowHead", "", &RowPanel), RowPlan("RowPlan", &RowPanel), RowNote("RowNote", &RowPanel),
-      SlopeFrom("SlopeFrom", &SlopePanel), SlopeTo("SlopeTo", &SlopePanel), SlopeRows("SlopeRows", &SlopePanel),
+      RowHead("RowHead", "", &RowPanel),
+      RowPlan("RowPlan", &RowPanel),
+      RowNote("RowNote", &RowPanel),
+      SlopeFrom("SlopeFrom", &SlopePanel),
+      SlopeTo("SlopeTo", &SlopePanel),
+      SlopeRows("SlopeRows", &SlopePanel),
       SlopeBoth("SlopeBoth", "С обеих сторон", true, &SlopePanel),
       SlopeOne("SlopeOne", "С одной стороны", false, &SlopePanel),
       SlopeRightSide("SlopeRightSide", "Только в лицевых рядах", true, &SlopePanel),
       SlopeCalc("SlopeCalc", "Рассчитать", &SlopePanel),
-      SlopeHead("SlopeHead", "", &SlopePanel), SlopePlan("SlopePlan", &SlopePanel),
+      SlopeHead("SlopeHead", "", &SlopePanel),
+      SlopePlan("SlopePlan", &SlopePanel),
       SlopeNote("SlopeNote", &SlopePanel),
-      SwitchFrom("SwitchFrom", &SwitchPanel), SwitchGaugeA("SwitchGaugeA", &SwitchPanel),
-      SwitchGaugeB("SwitchGaugeB", &SwitchPanel), SwitchMultiple("SwitchMultiple", &SwitchPanel, "1"),
+      SwitchFrom("SwitchFrom", &SwitchPanel),
+      SwitchGaugeA("SwitchGaugeA", &SwitchPanel),
+      SwitchGaugeB("SwitchGaugeB", &SwitchPanel),
+      SwitchMultiple("SwitchMultiple", &SwitchPanel, "1"),
       SwitchPlus("SwitchPlus", &SwitchPanel, "0"),
       SwitchCalc("SwitchCalc", "Рассчитать", &SwitchPanel),
-      SwitchHead("SwitchHead", "", &SwitchPanel), SwitchPlan("SwitchPlan", &SwitchPanel),
+      SwitchHead("SwitchHead", "", &SwitchPanel),
+      SwitchPlan("SwitchPlan", &SwitchPanel),
       SwitchNote("SwitchNote", &SwitchPanel) {
   pages_.reserve(3);  // the change handlers keep pointers to the pages
-  AddControls({&ShapeFlat, &ShapeRound, &ShapeEdges, &RowPage, &SlopePage, &SwitchPage,
-               &RowFrom, &RowTo, &RowCalc, &RowHead, &RowPlan, &RowNote,
-               &SlopeFrom, &SlopeTo, &SlopeRows, &SlopeBoth, &SlopeOne, &SlopeRightSide, &SlopeCalc,
-               &SlopeHead, &SlopePlan, &SlopeNote,
-               &SwitchFrom, &SwitchGaugeA, &SwitchGaugeB, &SwitchMultiple, &SwitchPlus, &SwitchCalc,
-               &SwitchHead, &SwitchPlan, &SwitchNote, &ShapingClose,
-               &Shaping, &RowPanel, &SlopePanel, &SwitchPanel});
+  AddControls({&ShapeFlat,    &ShapeRound,     &ShapeEdges, &RowPage,    &SlopePage,  &SwitchPage,
+               &RowFrom,      &RowTo,          &RowCalc,    &RowHead,    &RowPlan,    &RowNote,
+               &SlopeFrom,    &SlopeTo,        &SlopeRows,  &SlopeBoth,  &SlopeOne,   &SlopeRightSide,
+               &SlopeCalc,    &SlopeHead,      &SlopePlan,  &SlopeNote,  &SwitchFrom, &SwitchGaugeA,
+               &SwitchGaugeB, &SwitchMultiple, &SwitchPlus, &SwitchCalc, &SwitchHead, &SwitchPlan,
+               &SwitchNote,   &ShapingClose,   &Shaping,    &RowPanel,   &SlopePanel, &SwitchPanel});
   pages_.push_back({RowPage, RowPanel, {&RowFrom, &RowTo}, RowCalc, RowHead, RowPlan, RowNote});
-  pages_.push_back({SlopePage, SlopePanel, {&SlopeFrom, &SlopeTo, &SlopeRows}, SlopeCalc, SlopeHead, SlopePlan,
-                    SlopeNote});
-  pages_.push_back({SwitchPage, SwitchPanel,
-                    {&SwitchFrom, &SwitchGaugeA, &SwitchGaugeB, &SwitchMultiple, &SwitchPlus}, SwitchCalc,
-                    SwitchHead, SwitchPlan, SwitchNote});
+  pages_.push_back(
+      {SlopePage, SlopePanel, {&SlopeFrom, &SlopeTo, &SlopeRows}, SlopeCalc, SlopeHead, SlopePlan, SlopeNote});
+  pages_.push_back({SwitchPage,
+                    SwitchPanel,
+                    {&SwitchFrom, &SwitchGaugeA, &SwitchGaugeB, &SwitchMultiple, &SwitchPlus},
+                    SwitchCalc,
+                    SwitchHead,
+                    SwitchPlan,
+                    SwitchNote});
   fields_ = {
       {&ShapeEdges, "Кромочных петель с каждой стороны", FieldKind::Edges},
       {&RowFrom, "Было петель в ряду", FieldKind::Count},
@@ -131,8 +143,10 @@ void TShaping::CheckRadio(TRadioButton& button, TRadioButton& sibling) {
   button.SetCheckedState(true);
   sibling.SetCheckedState(false);
   UpdateEnabled();
-  if (&button == &ShapeFlat || &button == &ShapeRound) ClearAllResults();
-  else ClearResults(pages_[1]);
+  if (&button == &ShapeFlat || &button == &ShapeRound)
+    ClearAllResults();
+  else
+    ClearResults(pages_[1]);
 }
 
 // In the round every row counts and there are no edge stitches.

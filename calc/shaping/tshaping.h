@@ -17,7 +17,6 @@ class TShaping : public TPagedForm {
  public:
   explicit TShaping(FormHost& host);
 
-
   // The window itself, the parent of everything in it.
   TPanel Shaping;
   // Common controls.

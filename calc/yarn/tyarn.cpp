@@ -17,8 +17,8 @@ using yarn::Kind;
 
 // One column of the grid: the fields "{stem}1" to "{stem}5".
 std::array<TEdit, 5> Column(const std::string& stem, TControl* parent) {
-  return {TEdit(stem + "1", parent), TEdit(stem + "2", parent), TEdit(stem + "3", parent),
-          TEdit(stem + "4", parent), TEdit(stem + "5", parent)};
+  return {TEdit(stem + "1", parent), TEdit(stem + "2", parent), TEdit(stem + "3", parent), TEdit(stem + "4", parent),
+          TEdit(stem + "5", parent)};
 }
 }  // namespace
 
@@ -26,34 +26,45 @@ TYarn::TYarn(FormHost& host)
     : TPagedForm(host, Yarn),
       Yarn("Yarn"),
       SwatchGroup("SwatchGroup", "Образец (после стирки)", &Yarn),
-      SwatchWidth("SwatchWidth", &SwatchGroup), SwatchLength("SwatchLength", &SwatchGroup),
+      SwatchWidth("SwatchWidth", &SwatchGroup),
+      SwatchLength("SwatchLength", &SwatchGroup),
       SwatchWeight("SwatchWeight", &SwatchGroup),
       BallGroup("BallGroup", "Ваша пряжа (по этикетке)", &Yarn),
-      BallGrams("BallGrams", &BallGroup), BallMetres("BallMetres", &BallGroup),
+      BallGrams("BallGrams", &BallGroup),
+      BallMetres("BallMetres", &BallGroup),
       YarnClose("YarnClose", "Закрыть", &Yarn),
       AmountPage("AmountPage", "Сколько нужно", &Yarn, AmountPanel),
       SubstitutePage("SubstitutePage", "Замена пряжи", &Yarn, SubstitutePanel),
       LengthPage("LengthPage", "На сколько хватит", &Yarn, LengthPanel),
-      AmountPanel("AmountPanel", &Yarn), SubstitutePanel("SubstitutePanel", &Yarn), LengthPanel("LengthPanel", &Yarn),
-      PieceCount(Column("PieceCount", &AmountPanel)), PieceBottom(Column("PieceBottom", &AmountPanel)),
-      PieceTop(Column("PieceTop", &AmountPanel)), PieceLength(Column("PieceLength", &AmountPanel)),
+      AmountPanel("AmountPanel", &Yarn),
+      SubstitutePanel("SubstitutePanel", &Yarn),
+      LengthPanel("LengthPanel", &Yarn),
+      PieceCount(Column("PieceCount", &AmountPanel)),
+      PieceBottom(Column("PieceBottom", &AmountPanel)),
+      PieceTop(Column("PieceTop", &AmountPanel)),
+      PieceLength(Column("PieceLength", &AmountPanel)),
       Reserve("Reserve", &AmountPanel, "10"),
       PieceHint("PieceHint",
                 "Деталь — прямоугольник или трапеция. Пустая ширина вверху — такая же, как внизу; 0 — треугольник.",
                 &AmountPanel),
       AmountCalc("AmountCalc", "Рассчитать", &AmountPanel),
-      AmountHead("AmountHead", "", &AmountPanel), AmountPlan("AmountPlan", &AmountPanel),
+      AmountHead("AmountHead", "", &AmountPanel),
+      AmountPlan("AmountPlan", &AmountPanel),
       AmountNote("AmountNote", "", &AmountPanel),
-      OldBalls("OldBalls", &SubstitutePanel), OldGrams("OldGrams", &SubstitutePanel),
+      OldBalls("OldBalls", &SubstitutePanel),
+      OldGrams("OldGrams", &SubstitutePanel),
       OldMetres("OldMetres", &SubstitutePanel),
       SubstituteCalc("SubstituteCalc", "Рассчитать", &SubstitutePanel),
-      SubstituteHead("SubstituteHead", "", &SubstitutePanel), SubstitutePlan("SubstitutePlan", &SubstitutePanel),
+      SubstituteHead("SubstituteHead", "", &SubstitutePanel),
+      SubstitutePlan("SubstitutePlan", &SubstitutePanel),
       SubstituteNote("SubstituteNote", "", &SubstitutePanel),
-      HaveGrams("HaveGrams", &LengthPanel), KnitWidth("KnitWidth", &LengthPanel),
+      HaveGrams("HaveGrams", &LengthPanel),
+      KnitWidth("KnitWidth", &LengthPanel),
       LengthHint("LengthHint", "Этикетку можно не заполнять: по ней пряжа пересчитывается в мотки и метры.",
                  &LengthPanel),
       LengthCalc("LengthCalc", "Рассчитать", &LengthPanel),
-      LengthHead("LengthHead", "", &LengthPanel), LengthPlan("LengthPlan", &LengthPanel),
+      LengthHead("LengthHead", "", &LengthPanel),
+      LengthPlan("LengthPlan", &LengthPanel),
       LengthNote("LengthNote", "", &LengthPanel) {
   pages_.reserve(3);  // the change handlers keep pointers to the pages
   std::vector<TEdit*> amount_fields;
@@ -61,18 +72,22 @@ TYarn::TYarn(FormHost& host)
     for (TEdit* f : {&PieceCount[i], &PieceBottom[i], &PieceTop[i], &PieceLength[i]}) amount_fields.push_back(f);
   amount_fields.push_back(&Reserve);
   pages_.push_back({AmountPage, AmountPanel, amount_fields, AmountCalc, AmountHead, AmountPlan, AmountNote});
-  pages_.push_back({SubstitutePage, SubstitutePanel, {&OldBalls, &OldGrams, &OldMetres}, SubstituteCalc,
-                    SubstituteHead, SubstitutePlan, SubstituteNote});
-  pages_.push_back({LengthPage, LengthPanel, {&HaveGrams, &KnitWidth}, LengthCalc, LengthHead, LengthPlan,
-                    LengthNote});
+  pages_.push_back({SubstitutePage,
+                    SubstitutePanel,
+                    {&OldBalls, &OldGrams, &OldMetres},
+                    SubstituteCalc,
+                    SubstituteHead,
+                    SubstitutePlan,
+                    SubstituteNote});
+  pages_.push_back({LengthPage, LengthPanel, {&HaveGrams, &KnitWidth}, LengthCalc, LengthHead, LengthPlan, LengthNote});
 
   AddControls({&SwatchGroup, &SwatchWidth, &SwatchLength, &SwatchWeight, &BallGroup, &BallGrams, &BallMetres,
                &AmountPage, &SubstitutePage, &LengthPage});
   for (TEdit* f : amount_fields) AddControls({f});
-  AddControls({&PieceHint, &AmountCalc, &AmountHead, &AmountPlan, &AmountNote, &OldBalls, &OldGrams, &OldMetres,
-               &SubstituteCalc, &SubstituteHead, &SubstitutePlan, &SubstituteNote, &HaveGrams, &KnitWidth,
-               &LengthHint, &LengthCalc, &LengthHead, &LengthPlan, &LengthNote, &YarnClose, &Yarn, &AmountPanel,
-               &SubstitutePanel, &LengthPanel});
+  AddControls({&PieceHint,  &AmountCalc, &AmountHead,     &AmountPlan,     &AmountNote,      &OldBalls,
+               &OldGrams,   &OldMetres,  &SubstituteCalc, &SubstituteHead, &SubstitutePlan,  &SubstituteNote,
+               &HaveGrams,  &KnitWidth,  &LengthHint,     &LengthCalc,     &LengthHead,      &LengthPlan,
+               &LengthNote, &YarnClose,  &Yarn,           &AmountPanel,    &SubstitutePanel, &LengthPanel});
 
   fields_ = {
       {&SwatchWidth, "Ширина образца, см", Kind::Size},
@@ -106,8 +121,7 @@ TYarn::TYarn(FormHost& host)
 // The common fields, the tab bar, the page's fields in Enter order, its
 // button and Закрыть.
 std::vector<TControl*> TYarn::TabStops() {
-  std::vector<TControl*> stops = {&SwatchWidth, &SwatchLength, &SwatchWeight, &BallGrams, &BallMetres,
-                                  &Current().tab};
+  std::vector<TControl*> stops = {&SwatchWidth, &SwatchLength, &SwatchWeight, &BallGrams, &BallMetres, &Current().tab};
   stops.insert(stops.end(), Current().fields.begin(), Current().fields.end());
   stops.insert(stops.end(), {&Current().calculate, &YarnClose});
   return stops;
@@ -124,8 +138,7 @@ const TYarn::FieldInfo& TYarn::InfoOf(const TEdit& field) const {
 std::vector<TEdit*> TYarn::EnterOrder(const Page& page) const {
   std::vector<TEdit*> order;
   for (TEdit* f : {const_cast<TEdit*>(&SwatchWidth), const_cast<TEdit*>(&SwatchLength),
-                   const_cast<TEdit*>(&SwatchWeight), const_cast<TEdit*>(&BallGrams),
-                   const_cast<TEdit*>(&BallMetres)})
+                   const_cast<TEdit*>(&SwatchWeight), const_cast<TEdit*>(&BallGrams), const_cast<TEdit*>(&BallMetres)})
     if (f->Enabled()) order.push_back(f);
   order.insert(order.end(), page.fields.begin(), page.fields.end());
   return order;

@@ -11,8 +11,10 @@ Exact Area(const Piece& p) { return p.count * (p.bottom + p.top) / Exact(2) * p.
 
 std::string PieceLine(const Piece& p, const Exact& rho, std::string_view d) {
   std::string line = "Деталь " + std::to_string(p.row) + ": " + p.count.Text(d) + " × ";
-  if (p.top == p.bottom) line += p.bottom.Text(d);
-  else line += "(" + p.bottom.Text(d) + " + " + p.top.Text(d) + ") / 2";
+  if (p.top == p.bottom)
+    line += p.bottom.Text(d);
+  else
+    line += "(" + p.bottom.Text(d) + " + " + p.top.Text(d) + ") / 2";
   const Exact area = Area(p);
   return line + " × " + p.length.Text(d) + " = " + area.Rounded(Unit::Whole, Round::Nearest).Text(d) + " см², " +
          (area * rho).Rounded(Unit::Tenth, Round::Nearest).Text(d) + " г.";

@@ -18,8 +18,8 @@ std::string NeedBalls(const Exact& n, std::string_view d) {
 
 std::string SwatchLine(const Swatch& s, std::string_view d) {
   const Exact per_100 = Exact(100) * s.weight / (s.width * s.length);
-  return "Образец " + s.width.Text(d) + " × " + s.length.Text(d) + " см, " + s.weight.Text(d) + " г: " +
-         per_100.Rounded(Unit::Tenth, Round::Nearest).Text(d) + " г на 100 см².";
+  return "Образец " + s.width.Text(d) + " × " + s.length.Text(d) + " см, " + s.weight.Text(d) +
+         " г: " + per_100.Rounded(Unit::Tenth, Round::Nearest).Text(d) + " г на 100 см².";
 }
 
 }  // namespace vorelle::yarn

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "number/arithmetic.h"
-#include "number/number_format.h"
 #include "number/exceptions.h"
 #include "number/format_fixed.h"
+#include "number/number_format.h"
 #include "number/parse_number.h"
 #include "number/single.h"
 
@@ -180,15 +180,17 @@ class TextGenerator {
 
   std::string Next(const std::string& mark) {
     switch (Pick(10)) {
-      case 0: return Digits(Pick(25) + 1) + mark + Digits(Pick(6));         // long integers
-      case 1: return Digits(19 + Pick(4)) + Exponent(40);                     // 19 and more digits
-      case 2: return Digits(Pick(8) + 1) + mark + Digits(Pick(3)) + "5";       // ties at a digit
+      case 0: return Digits(Pick(25) + 1) + mark + Digits(Pick(6));       // long integers
+      case 1: return Digits(19 + Pick(4)) + Exponent(40);                 // 19 and more digits
+      case 2: return Digits(Pick(8) + 1) + mark + Digits(Pick(3)) + "5";  // ties at a digit
       case 3: return Near(Pick(2) ? "999.5" : "9999999.5", mark);
       case 4: return "1" + mark + Digits(Pick(18)) + "E" + Sign() + std::to_string(4900 + Pick(60));
-      case 5: return Digits(1 + Pick(3)) + "E" + Sign() + Digits(Pick(5));  // around 500 and 5000
+      case 5: return Digits(1 + Pick(3)) + "E" + Sign() + Digits(Pick(5));        // around 500 and 5000
       case 6: return Digits(1 + Pick(9)) + "E-" + std::to_string(36 + Pick(14));  // subnormal singles
       case 7: return Sign() + (Pick(2) ? "0" : "") + mark + std::string(Pick(3), '0') + Exponent(9);
-      case 8: return std::string(Pick(2), ' ') + Sign() + Digits(Pick(6)) + (Pick(2) ? mark : ",") + Digits(Pick(6)) + std::string(Pick(2), ' ');
+      case 8:
+        return std::string(Pick(2), ' ') + Sign() + Digits(Pick(6)) + (Pick(2) ? mark : ",") + Digits(Pick(6)) +
+               std::string(Pick(2), ' ');
       default: return Digits(Pick(12) + 1) + (Pick(2) ? mark + Digits(Pick(10) + 1) : "") + Exponent(60);
     }
   }
@@ -261,8 +263,8 @@ TEST(Differential, ParseStoreAndFormatAgreeWithX87) {
     const int p = gen.Pick(3) ? (gen.Pick(2) ? 3 : 7) : gen.Pick(20);
     const int d = gen.Pick(3) ? gen.Pick(2) : gen.Pick(19);
     if (LdFormat(expected, p, d, mark) != FormatFixed(got, p, d, format)) {
-      ADD_FAILURE() << "format " << text << " " << p << " " << d << ": " << LdFormat(expected, p, d, mark)
-                    << " vs " << FormatFixed(got, p, d, format);
+      ADD_FAILURE() << "format " << text << " " << p << " " << d << ": " << LdFormat(expected, p, d, mark) << " vs "
+                    << FormatFixed(got, p, d, format);
       ++mismatches;
     }
     if (!overflow) {
@@ -293,7 +295,7 @@ TEST(Differential, CalculationStepsAgreeWithX87) {
     std::uint32_t bits;
     do {
       bits = static_cast<std::uint32_t>(rng());
-      if (rng() % 4 == 0) bits &= 0x807FFFFFu;  // subnormals
+      if (rng() % 4 == 0) bits &= 0x807FFFFFu;                        // subnormals
       if (rng() % 4 == 0) bits = (bits & 0x80FFFFFFu) | 0x3F000000u;  // ordinary sizes
     } while ((bits & 0x7F800000u) == 0x7F800000u || (bits & 0x7FFFFFFFu) == 0);
     return Single::FromBits(bits);

@@ -30,10 +30,10 @@ TEST(Single, StoreRoundsOnceToNearestEvenWithSubnormals) {
     const char* decimal;
     std::uint32_t bits;
   } cases[] = {
-      {"1", 0x3F800000},           {"2.2", 0x400CCCCD},
-      {"1.4E-45", 0x00000001},     {"7E-46", 0x00000000},  // just below half: zero
-      {"7.1E-46", 0x00000001},     {"1.1754942E-38", 0x007FFFFF},
-      {"3.4028235E38", 0x7F7FFFFF}, {"-0", 0x80000000},
+      {"1", 0x3F800000},       {"2.2", 0x400CCCCD},           {"1.4E-45", 0x00000001},
+      {"7E-46", 0x00000000},  // just below half: zero
+      {"7.1E-46", 0x00000001}, {"1.1754942E-38", 0x007FFFFF}, {"3.4028235E38", 0x7F7FFFFF},
+      {"-0", 0x80000000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.decimal);
@@ -48,8 +48,8 @@ TEST(Single, StoreRoundsOnceToNearestEvenWithSubnormals) {
 }
 
 TEST(Single, WideningIsExactForEveryKind) {
-  for (std::uint32_t bits : {0x00000001u, 0x007FFFFFu, 0x00800000u, 0x7F7FFFFFu, 0x80000000u,
-                             0x400CCCCDu, 0xC1200000u}) {
+  for (std::uint32_t bits :
+       {0x00000001u, 0x007FFFFFu, 0x00800000u, 0x7F7FFFFFu, 0x80000000u, 0x400CCCCDu, 0xC1200000u}) {
     EXPECT_EQ(Single::Store(Single::FromBits(bits).Widen()).Bits(), bits) << HexBits(Single::FromBits(bits));
   }
 }

@@ -13,8 +13,7 @@ bool IsDecimal(std::string_view text) {
 }
 
 std::optional<std::uint64_t> Hex(std::string_view text, std::size_t digits) {
-  if (text.size() != digits + 2 || (text.substr(0, 2) != "0x" && text.substr(0, 2) != "0X"))
-    return std::nullopt;
+  if (text.size() != digits + 2 || (text.substr(0, 2) != "0x" && text.substr(0, 2) != "0X")) return std::nullopt;
   std::uint64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data() + 2, end, value, 16);

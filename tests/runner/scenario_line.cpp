@@ -55,8 +55,7 @@ std::optional<std::vector<Token>> SplitLine(std::string_view line, std::string& 
           token.value += e;
         } else if (e == 't') {
           token.value += '\t';
-        } else if (e == 'x' && i + 1 < line.size() && HexValue(line[i]) >= 0 &&
-                   HexValue(line[i + 1]) >= 0) {
+        } else if (e == 'x' && i + 1 < line.size() && HexValue(line[i]) >= 0 && HexValue(line[i + 1]) >= 0) {
           token.value += Latin1(HexValue(line[i]) * 16 + HexValue(line[i + 1]));
           i += 2;
         } else {

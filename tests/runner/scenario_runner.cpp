@@ -7,10 +7,10 @@
 
 #include "number/exceptions.h"
 #include "number/format_fixed.h"
-#include "number_literals.h"
 #include "number/parse_number.h"
-#include "scenario_line.h"
 #include "number/utf8.h"
+#include "number_literals.h"
+#include "scenario_line.h"
 
 namespace vorelle::scenario {
 
@@ -28,8 +28,7 @@ bool IsNumber(std::string_view word, long& value) {
 }
 
 std::string Describe(const Box& box) {
-  return std::string(box.kind == Box::Information ? "information box " : "exception box ") +
-         Quote(box.text);
+  return std::string(box.kind == Box::Information ? "information box " : "exception box ") + Quote(box.text);
 }
 
 bool Words(const std::vector<Token>& t, std::initializer_list<bool> quoted) {
@@ -57,6 +56,8 @@ void ScenarioRunner::RunFile(const std::string& path) {
 void ScenarioRunner::RunText(const std::string& name, std::string_view text) {
   file_ = name;
   line_ = 0;
+  setups_.clear();
+  recording_.reset();
   Reset("");
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
   std::size_t start = 0;
@@ -69,6 +70,7 @@ void ScenarioRunner::RunText(const std::string& name, std::string_view text) {
     RunLine(line);
     start = end + 1;
   }
+  if (recording_) Fail("setup " + *recording_ + " has no end");
   FlushBoxes();
 }
 
@@ -92,17 +94,54 @@ void ScenarioRunner::FlushBoxes() {
   }
 }
 
+namespace {
+
+// The rest of a line after its first word, without the blanks around it.
+std::string_view NameAfter(std::string_view line, std::size_t word) {
+  std::string_view name = line.substr(word);
+  name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+  return name;
+}
+
+bool Starts(std::string_view line, std::string_view word) {
+  return line.substr(0, word.size()) == word &&
+         (line.size() == word.size() || line[word.size()] == ' ' || line[word.size()] == '\t');
+}
+
+}  // namespace
+
 void ScenarioRunner::RunLine(std::string_view line) {
   std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string_view::npos || line[first] == '#') return;
   line.remove_prefix(first);
 
-  if (line.substr(0, 7) == "section" && (line.size() == 7 || line[7] == ' ' || line[7] == '\t')) {
+  // `setup NAME` keeps the lines up to `end` for `play NAME`, running none.
+  if (recording_) {
+    if (NameAfter(line, 0) == "end")
+      recording_.reset();
+    else
+      setups_[*recording_].emplace_back(line);
+    return;
+  }
+  if (Starts(line, "setup")) {
+    const std::string name(NameAfter(line, 5));
+    if (name.empty()) return Unreadable("setup takes a name");
+    setups_[name].clear();
+    recording_ = name;
+    return;
+  }
+  if (Starts(line, "play")) {
+    const std::string name(NameAfter(line, 4));
+    const auto found = setups_.find(name);
+    if (found == setups_.end()) return Unreadable("no setup " + name);
+    for (const std::string& kept : found->second) RunLine(kept);
+    return;
+  }
+
+  if (Starts(line, "section")) {
     FlushBoxes();
-    std::string_view name = line.substr(7);
-    name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
-    Reset(std::string(name));
+    Reset(std::string(NameAfter(line, 7)));
     return;
   }
 
@@ -112,8 +151,7 @@ void ScenarioRunner::RunLine(std::string_view line) {
   const std::vector<Token>& t = *tokens;
   if (t[0].quoted) return Unreadable("a statement starts with a word");
   if (t[0].value == "expect") {
-    if (t.size() >= 2 && !t[1].quoted &&
-        (t[1].value == "parse" || t[1].value == "single" || t[1].value == "format"))
+    if (t.size() >= 2 && !t[1].quoted && (t[1].value == "parse" || t[1].value == "single" || t[1].value == "format"))
       return ExpectNumber(t);
     return Expect(t);
   }
@@ -146,8 +184,8 @@ TControl* ScenarioRunner::Control(const Token& token, bool acted_on) {
 
 void ScenarioRunner::Action(const std::vector<Token>& t) {
   const std::string& verb = t[0].value;
-  const bool known = verb == "separator" || verb == "set" || verb == "type" || verb == "key" ||
-                     verb == "focus" || verb == "click";
+  const bool known =
+      verb == "separator" || verb == "set" || verb == "type" || verb == "key" || verb == "focus" || verb == "click";
   if (!known) return Unreadable("unknown statement " + verb);
 
   if (verb == "separator") {
@@ -157,15 +195,11 @@ void ScenarioRunner::Action(const std::vector<Token>& t) {
     return;
   }
   const bool takes_text = verb == "set" || verb == "type";
-  if (takes_text && !Words(t, {false, false, true}))
-    return Unreadable(verb + " takes a control and a text");
-  if (verb == "key" && !Words(t, {false, false, false}))
-    return Unreadable("key takes a control and a key");
-  if ((verb == "focus" || verb == "click") && !Words(t, {false, false}))
-    return Unreadable(verb + " takes a control");
+  if (takes_text && !Words(t, {false, false, true})) return Unreadable(verb + " takes a control and a text");
+  if (verb == "key" && !Words(t, {false, false, false})) return Unreadable("key takes a control and a key");
+  if ((verb == "focus" || verb == "click") && !Words(t, {false, false})) return Unreadable(verb + " takes a control");
   KeyStroke key;
-  if (verb == "key" && !testing::ParseKeyName(t[2].value, key))
-    return Unreadable("no key " + t[2].value);
+  if (verb == "key" && !testing::ParseKeyName(t[2].value, key)) return Unreadable("no key " + t[2].value);
   if (verb == "type" && t[2].value.find_first_of("\r\t") != std::string::npos)
     return Unreadable("type takes no Enter or Tab: use key");
 
@@ -173,15 +207,19 @@ void ScenarioRunner::Action(const std::vector<Token>& t) {
   TControl* control = Control(t[1], true);
   if (control == nullptr) return;
   auto& user = fresh_->user;
-  if (takes_text && control->Kind() != ControlKind::Edit)
-    return Fail(verb + " needs a field, not " + control->Name());
+  if (takes_text && control->Kind() != ControlKind::Edit) return Fail(verb + " needs a field, not " + control->Name());
   if ((verb == "focus" || verb == "click" || verb == "key") && !control->TakesFocus())
     return Fail(control->Name() + " never takes the focus");
-  if (verb == "set") user.Paste(static_cast<TEdit&>(*control), t[2].value);
-  else if (verb == "type") user.Type(static_cast<TEdit&>(*control), t[2].value);
-  else if (verb == "key") user.Press(*control, key);
-  else if (verb == "focus") user.Focus(*control);
-  else user.Click(*control);
+  if (verb == "set")
+    user.Paste(static_cast<TEdit&>(*control), t[2].value);
+  else if (verb == "type")
+    user.Type(static_cast<TEdit&>(*control), t[2].value);
+  else if (verb == "key")
+    user.Press(*control, key);
+  else if (verb == "focus")
+    user.Focus(*control);
+  else
+    user.Click(*control);
 }
 
 void ScenarioRunner::Expect(const std::vector<Token>& t) {
@@ -225,8 +263,7 @@ void ScenarioRunner::Expect(const std::vector<Token>& t) {
       found = static_cast<TCheckable*>(control)->Checked();
     }
     if (found != wanted)
-      return Fail("expected " + what + " " + control->Name() + " " + t[3].value + ", found " +
-                  (found ? "yes" : "no"));
+      return Fail("expected " + what + " " + control->Name() + " " + t[3].value + ", found " + (found ? "yes" : "no"));
     return Pass();
   }
   if (!t[1].quoted && what == "value") {
@@ -236,16 +273,15 @@ void ScenarioRunner::Expect(const std::vector<Token>& t) {
     auto wanted = testing::ParseSingleLiteral(t[3].value);
     if (!wanted) return Unreadable("not a single: " + t[3].value);
     if (!(*wanted == *value))
-      return Fail("expected " + t[2].value + " " + testing::HexBits(*wanted) + ", found " +
-                  testing::HexBits(*value) + " (" + FormatFixed(value->Widen(), 18, 18, calc.Format()) + ")");
+      return Fail("expected " + t[2].value + " " + testing::HexBits(*wanted) + ", found " + testing::HexBits(*value) +
+                  " (" + FormatFixed(value->Widen(), 18, 18, calc.Format()) + ")");
     return Pass();
   }
   if (!Words(t, {false, false, true})) return Unreadable("expect takes a control and a text");
   TControl* control = Control(t[1], false);
   if (control == nullptr) return;
   if (control->Text() != t[2].value)
-    return Fail("expected " + control->Name() + " " + Quote(t[2].value) + ", found " +
-                Quote(control->Text()));
+    return Fail("expected " + control->Name() + " " + Quote(t[2].value) + ", found " + Quote(control->Text()));
   Pass();
 }
 
@@ -253,19 +289,18 @@ void ScenarioRunner::ExpectNumber(const std::vector<Token>& t) {
   const std::string& what = t[1].value;
   if (what == "format") {
     long p = 0, d = 0;
-    if (!Words(t, {false, false, false, false, false, true}) || !IsNumber(t[3].value, p) ||
-        !IsNumber(t[4].value, d))
+    if (!Words(t, {false, false, false, false, false, true}) || !IsNumber(t[3].value, p) || !IsNumber(t[4].value, d))
       return Unreadable("expect format takes a number, a precision, decimals and a text");
     auto value = testing::ParseExtendedLiteral(t[2].value);
     if (!value) return Unreadable("not an extended value: " + t[2].value);
-    const std::string found = FormatFixed(*value, static_cast<int>(p), static_cast<int>(d), fresh_->session.calc.Format());
+    const std::string found =
+        FormatFixed(*value, static_cast<int>(p), static_cast<int>(d), fresh_->session.calc.Format());
     if (found != t[5].value)
-      return Fail("expected format " + t[2].value + " " + t[3].value + " " + t[4].value + " " +
-                  Quote(t[5].value) + ", found " + Quote(found));
+      return Fail("expected format " + t[2].value + " " + t[3].value + " " + t[4].value + " " + Quote(t[5].value) +
+                  ", found " + Quote(found));
     return Pass();
   }
-  if (!Words(t, {false, false, true, false}))
-    return Unreadable("expect " + what + " takes a text and a result");
+  if (!Words(t, {false, false, true, false})) return Unreadable("expect " + what + " takes a text and a result");
   const std::string& text = t[2].value;
   const std::string& wanted = t[3].value;
   std::string found;
@@ -277,9 +312,8 @@ void ScenarioRunner::ExpectNumber(const std::vector<Token>& t) {
     } catch (const EConvertError&) {
       found = "invalid";
     }
-    const bool same = wanted == "invalid"
-                          ? found == "invalid"
-                          : found == testing::HexBits(*testing::ParseExtendedLiteral(wanted));
+    const bool same =
+        wanted == "invalid" ? found == "invalid" : found == testing::HexBits(*testing::ParseExtendedLiteral(wanted));
     if (!same) return Fail("expected parse " + Quote(text) + " " + wanted + ", found " + found);
     return Pass();
   }

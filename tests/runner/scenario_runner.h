@@ -4,7 +4,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,9 @@ class ScenarioRunner {
   std::ostream& out_;
   std::unique_ptr<Fresh> fresh_;
   std::string file_, section_;
+  // `setup NAME` … `end`: lines kept to be played by `play NAME`.
+  std::map<std::string, std::vector<std::string>> setups_;
+  std::optional<std::string> recording_;
   long line_ = 0;
   long passed_ = 0, failed_ = 0;
 };

@@ -15,12 +15,8 @@ struct Box {
 
 class RecordingHost : public FormHost {
  public:
-  void ShowInformation(const std::string& text) override {
-    boxes.push_back({Box::Information, text});
-  }
-  void ShowException(const std::string& text) override {
-    boxes.push_back({Box::Exception, text});
-  }
+  void ShowInformation(const std::string& text) override { boxes.push_back({Box::Information, text}); }
+  void ShowException(const std::string& text) override { boxes.push_back({Box::Exception, text}); }
 
   std::deque<Box> boxes;  // not yet looked at
 };

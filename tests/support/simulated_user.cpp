@@ -52,8 +52,8 @@ void SimulatedUser::Type(TEdit& field, std::string_view text) {
     const std::size_t len = CharLength(text, pos);
     const std::string_view one = text.substr(pos, len);
     pos += len;
-    Deliver(input, field, KeyStroke::Typed(std::u32string(1, len == 1 ? static_cast<unsigned char>(one[0])
-                                                                       : FirstCodePoint(one))));
+    Deliver(input, field,
+            KeyStroke::Typed(std::u32string(1, len == 1 ? static_cast<unsigned char>(one[0]) : FirstCodePoint(one))));
   }
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "main_form/tcalc.h"
 #include "recording_host.h"
 #include "simulated_user.h"
-#include "main_form/tcalc.h"
 
 namespace vorelle {
 namespace {
@@ -34,13 +34,12 @@ Snapshot Take(TCalc& calc) {
     s.visible.push_back(c->Visible());
   }
   s.focus = calc.Focused()->Name();
-  for (const char* name : {"SampleStitches", "SampleWidth", "SampleRows", "SampleLength",
-                           "StitchesPerCm", "RowsPerCm", "TargetSize", "NeededStitches",
-                           "NeededRows", "StitchCount", "RowCount", "StitchesWidth", "RowsLength",
-                           "GivenStitches", "GivenWidth", "GivenRows", "GivenLength",
-                           "GivenStitchesPerCm", "GivenRowsPerCm", "PatternStitches",
-                           "PatternRows", "PatternSize", "AdjustedStitches", "AdjustedRows",
-                           "ResultWidth", "ResultLength"})
+  for (const char* name :
+       {"SampleStitches", "SampleWidth",     "SampleRows",  "SampleLength", "StitchesPerCm",    "RowsPerCm",
+        "TargetSize",     "NeededStitches",  "NeededRows",  "StitchCount",  "RowCount",         "StitchesWidth",
+        "RowsLength",     "GivenStitches",   "GivenWidth",  "GivenRows",    "GivenLength",      "GivenStitchesPerCm",
+        "GivenRowsPerCm", "PatternStitches", "PatternRows", "PatternSize",  "AdjustedStitches", "AdjustedRows",
+        "ResultWidth",    "ResultLength"})
     s.values.push_back(calc.values.Find(name)->Bits());
   return s;
 }
@@ -52,9 +51,8 @@ class Generator {
 
   // A field text: mostly numbers, sometimes odd ones, sometimes any bytes.
   std::string FieldText() {
-    static const char* odd[] = {"",      ".",     ",",    " ",     "-0",      "1E39",
-                                "1E-46", "3E38",  "1E-40", "0",    "1E4999",  "1E0500",
-                                "00.0",  "5E",    "\t5",  "2,5",   "1e30",    "0.0000001"};
+    static const char* odd[] = {"",  ".",      ",",      " ",    "-0", "1E39", "1E-46", "3E38", "1E-40",
+                                "0", "1E4999", "1E0500", "00.0", "5E", "\t5",  "2,5",   "1e30", "0.0000001"};
     switch (Pick(6)) {
       case 0: return "";
       case 1: return odd[Pick(std::size(odd))];
@@ -82,10 +80,11 @@ TEST(FormProperty, ACalculationRunTwiceShowsWhatItShowsOnce) {
     RecordingHost host;
     TCalc calc(host);
     if (gen.Pick(2)) calc.Click(calc.RadioButton2);
-    TEdit* fields[] = {&calc.Edit1, &calc.Edit2, &calc.Edit3, &calc.Edit4, &calc.Edit5, &calc.Edit6,
+    TEdit* fields[] = {&calc.Edit1, &calc.Edit2, &calc.Edit3, &calc.Edit4,  &calc.Edit5,  &calc.Edit6,
                        &calc.Edit7, &calc.Edit8, &calc.Edit9, &calc.Edit10, &calc.Edit11, &calc.Edit12};
     for (TEdit* f : fields) calc.TextChanged(*f, gen.FieldText());
-    TControl& button = calc.CurrentMode() == Mode::Gauge || gen.Pick(2) ? static_cast<TControl&>(calc.Button1) : calc.Button2;
+    TControl& button =
+        calc.CurrentMode() == Mode::Gauge || gen.Pick(2) ? static_cast<TControl&>(calc.Button1) : calc.Button2;
     host.boxes.clear();
     calc.Click(button);
     const Snapshot once = Take(calc);
@@ -104,14 +103,14 @@ bool Plausible(const TCalc& calc, std::string& why) {
   static const std::vector<std::pair<const TLabel TCalc::*, std::regex>> allowed = {
       {&TCalc::Label3, std::regex("     Петли ?|" + num + " петель ")},
       {&TCalc::Label5, std::regex("      Ряды ?|" + num + " рядов ")},
-      {&TCalc::Label7, std::regex("  Укажите нужный размер! ?|= " + num + " петель или " + num +
-                                  " рядов| = " + num + " (петель|рядов)")},
-      {&TCalc::Label10, std::regex("  Укажите количество петель ?| петель = " + num +
-                                   " См\\.|- вяжите " + num + " петель, получится " + num + " См\\.")},
-      {&TCalc::Label11, std::regex("  Укажите количество рядов ?| рядов = " + num +
-                                   " См\\.|- вяжите " + num + " рядов, получится " + num + " См\\.")},
-      {&TCalc::Label12, std::regex("См\\.    Размер ?| = " + num + " (петель|рядов)| - " + num +
-                                   " См\\. ширина \\(петли\\) ")},
+      {&TCalc::Label7, std::regex("  Укажите нужный размер! ?|= " + num + " петель или " + num + " рядов| = " + num +
+                                  " (петель|рядов)")},
+      {&TCalc::Label10, std::regex("  Укажите количество петель ?| петель = " + num + " См\\.|- вяжите " + num +
+                                   " петель, получится " + num + " См\\.")},
+      {&TCalc::Label11, std::regex("  Укажите количество рядов ?| рядов = " + num + " См\\.|- вяжите " + num +
+                                   " рядов, получится " + num + " См\\.")},
+      {&TCalc::Label12,
+       std::regex("См\\.    Размер ?| = " + num + " (петель|рядов)| - " + num + " См\\. ширина \\(петли\\) ")},
       {&TCalc::Label14, std::regex("|   или " + num + " См\\. длина \\(ряды\\) ")},
   };
   for (const auto& [label, pattern] : allowed) {
@@ -145,8 +144,12 @@ TEST(FormProperty, AnySequenceOfUserActionsLeavesPromptsOrResults) {
       TControl& target = *visible[static_cast<std::size_t>(gen.Pick(static_cast<int>(visible.size())))];
       auto* field = target.Kind() == ControlKind::Edit ? static_cast<TEdit*>(&target) : nullptr;
       switch (gen.Pick(6)) {
-        case 0: if (field) user.Paste(*field, gen.FieldText()); break;
-        case 1: if (field) user.Type(*field, gen.Pick(2) ? gen.FieldText() : gen.AnyBytes()); break;
+        case 0:
+          if (field) user.Paste(*field, gen.FieldText());
+          break;
+        case 1:
+          if (field) user.Type(*field, gen.Pick(2) ? gen.FieldText() : gen.AnyBytes());
+          break;
         case 2: {
           const char* keys[] = {"Enter", "Backspace", "Escape", "ctrl+C", "ctrl+V", "ctrl+X", "ctrl+Z"};
           KeyStroke key;

@@ -31,7 +31,8 @@ class Inputs {
     std::vector<Piece> pieces;
     for (int row = 1; row <= 5; ++row)
       if (pieces.empty() || Whole(0, 1) == 1)
-        pieces.push_back({row, Exact(Whole(1, 99)), Hundredths(10, 99999), Hundredths(0, 99999), Hundredths(10, 99999)});
+        pieces.push_back(
+            {row, Exact(Whole(1, 99)), Hundredths(10, 99999), Hundredths(0, 99999), Hundredths(10, 99999)});
     return pieces;
   }
 
@@ -47,9 +48,12 @@ Exact NumberAfter(const std::string& text, const std::string& prefix, std::size_
   std::int64_t whole = 0, tenths = 0;
   bool point = false;
   for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i) {
-    if (text[i] == '.') point = true;
-    else if (point) tenths = text[i] - '0';
-    else whole = whole * 10 + (text[i] - '0');
+    if (text[i] == '.')
+      point = true;
+    else if (point)
+      tenths = text[i] - '0';
+    else
+      whole = whole * 10 + (text[i] - '0');
   }
   return Exact(whole * 10 + tenths, 10);
 }

@@ -1,5 +1,7 @@
 // The About window under the offscreen platform: its form against the
 // layout table, the memo text, centring on the main window and the links.
+#include "about_window.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,13 +10,12 @@
 #include <QtTest>
 
 #include "about_text.h"
-#include "about_window.h"
 #include "build_settings.h"
-#include "number/floating_point.h"
 #include "form_style.h"
+#include "number/floating_point.h"
 #include "placement.h"
-#include "widget_lookup.h"
 #include "shell_handoff.h"
+#include "widget_lookup.h"
 
 using namespace vorelle;
 
@@ -40,7 +41,7 @@ class AboutWindowTest : public QObject {
     return Child<T>(*about_, name);
   }
   // Shows the window modally and closes it from inside its loop.
-  void ShowAndClose(const QWidget& owner, std::function<void()> inside) {
+  void ShowAndClose(const QWidget& owner, const std::function<void()>& inside) {
     QTimer::singleShot(0, [&, inside] {
       inside();
       if (about_->isVisible()) W<QPushButton>("Button1")->click();
@@ -65,7 +66,7 @@ class AboutWindowTest : public QObject {
     QTest::addColumn<bool>("italic");
     QTest::addColumn<bool>("underline");
     QTest::addColumn<QString>("text");
-    auto row = [](const char* name, QRect g, int px, bool italic, bool underline, QString text) {
+    auto row = [](const char* name, QRect g, int px, bool italic, bool underline, const QString& text) {
       QTest::newRow(name) << g << px << italic << underline << text;
     };
     const QString email = QString::fromUtf8(settings::kEmail);
@@ -164,10 +165,9 @@ class AboutWindowTest : public QObject {
                     W<QPlainTextEdit>("Memo1")->toPlainText() == memo;
     });
     QVERIFY(still_shown);
-    QCOMPARE(hand_off_.calls,
-             (QStringList{QString::fromUtf8(settings::kWebAddress) + "  ",
-                          "mailto:" + QString::fromUtf8(settings::kEmail) +
-                              QStringLiteral("?subject=Мнение о программе")}));
+    QCOMPARE(hand_off_.calls, (QStringList{QString::fromUtf8(settings::kWebAddress) + "  ",
+                                           "mailto:" + QString::fromUtf8(settings::kEmail) +
+                                               QStringLiteral("?subject=Мнение о программе")}));
   }
 
   // Keyboard users reach the links by Tab and follow them with Enter or Space.

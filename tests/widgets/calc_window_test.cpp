@@ -1,9 +1,12 @@
 // The real main window under the offscreen platform: the loaded form
 // against its layout table, typing through real line edits, focus and
 // clicks as Qt delivers them, the boxes, and the placement rule.
+#include "calc_window.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,17 +16,15 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QInputMethodEvent>
 #include <QtTest>
 
 #include "about_window.h"
-#include "calc_window.h"
-#include "number/floating_point.h"
 #include "form_style.h"
 #include "message_boxes.h"
+#include "number/floating_point.h"
 #include "placement.h"
-#include "widget_lookup.h"
 #include "shell_handoff.h"
+#include "widget_lookup.h"
 
 using namespace vorelle;
 
@@ -184,12 +185,12 @@ class CalcWindowTest : public QObject {
     QTest::addColumn<bool>("mode2");
     QTest::addColumn<QStringList>("cycle");
     QTest::newRow("mode 1") << false
-        << QStringList{"RadioButton1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button1",
-                       "Edit10", "Edit11", "Button3", "RadioButton1"};
+                            << QStringList{"RadioButton1", "Edit1",  "Edit2",  "Edit3",   "Edit4",       "Edit5",
+                                           "Button1",      "Edit10", "Edit11", "Button3", "RadioButton1"};
     QTest::newRow("mode 2") << true
-        << QStringList{"RadioButton2", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Button1",
-                       "Edit10", "Edit11", "Edit12", "Edit6", "Edit7", "Edit8", "Edit9",
-                       "Button2", "Button3", "RadioButton2"};
+                            << QStringList{"RadioButton2", "Edit1",  "Edit2",   "Edit3",   "Edit4",       "Edit5",
+                                           "Button1",      "Edit10", "Edit11",  "Edit12",  "Edit6",       "Edit7",
+                                           "Edit8",        "Edit9",  "Button2", "Button3", "RadioButton2"};
   }
 
   void tab_order() {

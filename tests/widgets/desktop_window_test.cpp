@@ -15,11 +15,11 @@
 #include <QtTest>
 
 #include "calc_window.h"
-#include "number/floating_point.h"
 #include "form_binding.h"
 #include "form_style.h"
 #include "guarded_application.h"
 #include "message_boxes.h"
+#include "number/floating_point.h"
 #include "shell_handoff.h"
 #include "standard_texts.h"
 #include "widget_lookup.h"
@@ -120,8 +120,7 @@ class DesktopTest : public QObject {
 
   void wrappable_text_breaks_only_long_runs() {
     QCOMPARE(WrappableText(QStringLiteral("short words stay"), 5), QStringLiteral("short words stay"));
-    QCOMPARE(WrappableText(QStringLiteral("abcdefghij"), 4),
-             QStringLiteral("abcd\u200Befgh\u200Bij"));
+    QCOMPARE(WrappableText(QStringLiteral("abcdefghij"), 4), QStringLiteral("abcd\u200Befgh\u200Bij"));
   }
 
   void field_menu_is_russian_without_dead_hints() {

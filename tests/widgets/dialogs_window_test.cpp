@@ -4,13 +4,13 @@
 // focused button, and closing by Escape with everything kept.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QDir>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,10 +19,10 @@
 #include <functional>
 
 #include "calc_window.h"
-#include "number/floating_point.h"
 #include "form_style.h"
-#include "message_boxes.h"
 #include "form_windows.h"
+#include "message_boxes.h"
+#include "number/floating_point.h"
 #include "shell_handoff.h"
 #include "widget_lookup.h"
 
@@ -122,47 +122,47 @@ class DialogsWindowTest : public QObject {
   }
 
   void the_pullover_typed_by_keyboard_in_the_yarn_window() {
-    WhileYarnOpen([&] { QTest::keyClick(Child(*window_, "Edit1"), Qt::Key_F3); },
-                  [&](QDialog& d) {
-                    QCOMPARE(d.windowTitle(), QStringLiteral("Расход пряжи"));
-                    QCOMPARE(QApplication::focusWidget(), In(d, "PieceCount1"));
-                    QCOMPARE(In(d, "PieceBottom2")->accessibleName(), QStringLiteral("Деталь 2, ширина внизу, см"));
-                    // F2 and F3 do nothing here.
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
-                    QVERIFY(window_->Shaping() == nullptr || !window_->Shaping()->isVisible());
-                    In(d, "SwatchWidth")->setFocus(Qt::MouseFocusReason);
-                    for (const char* value : {"10", "10", "4,5", "100", "250", "2", "50", "", "62", "2", "24", "38", "47"}) {
-                      QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(value));
-                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                    }
-                    QCOMPARE(QApplication::focusWidget(), In(d, "PieceCount3"));
-                    // Tab onto the button, then Enter presses it.
-                    In(d, "Reserve")->setFocus(Qt::MouseFocusReason);
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                    QCOMPARE(QApplication::focusWidget(), In(d, "AmountCalc"));
-                    QVERIFY(In<QLabel>(d, "AmountHead")->text().isEmpty());
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                    QCOMPARE(In<QLabel>(d, "AmountHead")->text(),
-                             QStringLiteral("Нужно 5 мотков: 452 г, 1128 м с запасом 10 %."));
-                    auto* plan = In<QPlainTextEdit>(d, "AmountPlan");
-                    QVERIFY(plan->isReadOnly());
-                    QCOMPARE(plan->toPlainText().section(u'\n', 3),
-                             QStringLiteral("Всего: 9114 см², 410.1 г без запаса."));
-                    // A page's tab: its first field, the swatch disabled for substituting.
-                    In<QTabWidget>(d, "Pages")->setCurrentIndex(1);
-                    QCOMPARE(QApplication::focusWidget(), In(d, "OldBalls"));
-                    QVERIFY(!In(d, "SwatchWidth")->isEnabled());
-                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
-                    In(d, "OldGrams")->setFocus(Qt::MouseFocusReason);
-                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
-                    In(d, "OldMetres")->setFocus(Qt::MouseFocusReason);
-                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("125"));
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                    QCOMPARE(QApplication::focusWidget(), In(d, "SubstituteCalc"));
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-                    QCOMPARE(In<QLabel>(d, "SubstituteHead")->text(), QStringLiteral("Нужно 5 мотков: 500 г, 1250 м."));
-                  });
+    WhileYarnOpen(
+        [&] { QTest::keyClick(Child(*window_, "Edit1"), Qt::Key_F3); },
+        [&](QDialog& d) {
+          QCOMPARE(d.windowTitle(), QStringLiteral("Расход пряжи"));
+          QCOMPARE(QApplication::focusWidget(), In(d, "PieceCount1"));
+          QCOMPARE(In(d, "PieceBottom2")->accessibleName(), QStringLiteral("Деталь 2, ширина внизу, см"));
+          // F2 and F3 do nothing here.
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+          QVERIFY(window_->Shaping() == nullptr || !window_->Shaping()->isVisible());
+          In(d, "SwatchWidth")->setFocus(Qt::MouseFocusReason);
+          for (const char* value : {"10", "10", "4,5", "100", "250", "2", "50", "", "62", "2", "24", "38", "47"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(value));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          }
+          QCOMPARE(QApplication::focusWidget(), In(d, "PieceCount3"));
+          // Tab onto the button, then Enter presses it.
+          In(d, "Reserve")->setFocus(Qt::MouseFocusReason);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          QCOMPARE(QApplication::focusWidget(), In(d, "AmountCalc"));
+          QVERIFY(In<QLabel>(d, "AmountHead")->text().isEmpty());
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          QCOMPARE(In<QLabel>(d, "AmountHead")->text(),
+                   QStringLiteral("Нужно 5 мотков: 452 г, 1128 м с запасом 10 %."));
+          auto* plan = In<QPlainTextEdit>(d, "AmountPlan");
+          QVERIFY(plan->isReadOnly());
+          QCOMPARE(plan->toPlainText().section(u'\n', 3), QStringLiteral("Всего: 9114 см², 410.1 г без запаса."));
+          // A page's tab: its first field, the swatch disabled for substituting.
+          In<QTabWidget>(d, "Pages")->setCurrentIndex(1);
+          QCOMPARE(QApplication::focusWidget(), In(d, "OldBalls"));
+          QVERIFY(!In(d, "SwatchWidth")->isEnabled());
+          QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+          In(d, "OldGrams")->setFocus(Qt::MouseFocusReason);
+          QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+          In(d, "OldMetres")->setFocus(Qt::MouseFocusReason);
+          QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("125"));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+          QCOMPARE(QApplication::focusWidget(), In(d, "SubstituteCalc"));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+          QCOMPARE(In<QLabel>(d, "SubstituteHead")->text(), QStringLiteral("Нужно 5 мотков: 500 г, 1250 м."));
+        });
     // Shown again from the tool bar: the page and the texts are kept.
     WhileYarnOpen([&] { QTest::mouseClick(Child(*window_, "YarnButton"), Qt::LeftButton); },
                   [&](QDialog& d) {
@@ -207,9 +207,10 @@ class DialogsWindowTest : public QObject {
     WhileOpen([&] { QTest::keyClick(window_.get(), Qt::Key_F2); },
               [&](QDialog& d) {
                 QWidget* bar = In<QTabWidget>(d, "Pages")->tabBar();
-                const QList<QWidget*> cycle = {In(d, "RowFrom"), In(d, "RowTo"), In(d, "RowCalc"), In(d, "RowPlan"),
-                                               In(d, "RowNote"), In(d, "ShapingClose"), In(d, "ShapeFlat"),
-                                               In(d, "ShapeEdges"), bar, In(d, "RowFrom")};
+                const QList<QWidget*> cycle = {In(d, "RowFrom"),   In(d, "RowTo"),      In(d, "RowCalc"),
+                                               In(d, "RowPlan"),   In(d, "RowNote"),    In(d, "ShapingClose"),
+                                               In(d, "ShapeFlat"), In(d, "ShapeEdges"), bar,
+                                               In(d, "RowFrom")};
                 QCOMPARE(QApplication::focusWidget(), cycle.first());
                 for (qsizetype i = 1; i < cycle.size(); ++i) {
                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
