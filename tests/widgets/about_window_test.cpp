@@ -15,19 +15,9 @@
 #include "number/floating_point.h"
 #include "placement.h"
 #include "shell_handoff.h"
-#include "widget_lookup.h"
+#include "widget_test_support.h"
 
 using namespace vorelle;
-
-namespace {
-
-class RecordingHandOff : public ShellHandOff {
- public:
-  void Execute(const QString& text) override { calls << text; }
-  QStringList calls;
-};
-
-}  // namespace
 
 class AboutWindowTest : public QObject {
   Q_OBJECT

@@ -10,46 +10,37 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 
 #include "about_window.h"
 #include "form_style.h"
 #include "message_boxes.h"
 #include "number/floating_point.h"
 #include "placement.h"
+#include "session/session.h"
 #include "shell_handoff.h"
-#include "widget_lookup.h"
+#include "ui_calc.h"
+#include "ui_shaping.h"
+#include "ui_yarn.h"
+#include "widget_test_support.h"
 
 using namespace vorelle;
-
-namespace {
-
-class NoHandOff : public ShellHandOff {
- public:
-  void Execute(const QString&) override {}
-};
-
-class RecordingPresenter : public BoxPresenter {
- public:
-  void Information(const QString& text) override { shown << QStringLiteral("information: ") + text; }
-  void Error(const QString& text) override { shown << QStringLiteral("error: ") + text; }
-  QStringList shown;
-};
-
-}  // namespace
 
 class CalcWindowTest : public QObject {
   Q_OBJECT
 
  private:
   RecordingPresenter boxes_;
-  NoHandOff hand_off_;
+  RecordingHandOff hand_off_;
   std::unique_ptr<CalcWindow> window_;
 
   template <class T = QWidget>
@@ -229,6 +220,53 @@ class CalcWindowTest : public QObject {
     QCOMPARE(window_->model().Edit1.Text(), std::string("75"));
     // The model's change handler ran for the typed text.
     QCOMPARE(Caption("Label3"), QStringLiteral("     Петли "));
+  }
+
+  // What a form description shows before the core has said anything is the
+  // core's own text: a form edited in a designer cannot silently differ.
+  void every_caption_of_the_forms_is_the_cores() {
+    struct NoHost : FormHost {
+      void ShowInformation(const std::string&) override {}
+      void ShowException(const std::string&) override {}
+    } host;
+    Session session(host);
+    const std::pair<const TForm*, std::function<void(QDialog&)>> forms[] = {
+        {&session.calc, [](QDialog& d) { Ui::Calc().setupUi(&d); }},
+        {&session.shaping, [](QDialog& d) { Ui::Shaping().setupUi(&d); }},
+        {&session.yarn, [](QDialog& d) { Ui::Yarn().setupUi(&d); }},
+    };
+    for (const auto& [form, build] : forms) {
+      QDialog dialog;
+      build(dialog);
+      for (const TControl* control : form->Controls()) {
+        const QString name = QString::fromStdString(control->Name());
+        const QString core = QString::fromStdString(control->Text());
+        if (control->Kind() == ControlKind::PageTab) {
+          auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("Pages"));
+          const auto& tab = static_cast<const TPageTab&>(*control);
+          const int index = pages->indexOf(pages->findChild<QWidget*>(QString::fromStdString(tab.Page().Name())));
+          QCOMPARE(pages->tabText(index), core);
+          continue;
+        }
+        QWidget* widget = dialog.findChild<QWidget*>(name);
+        if (widget == nullptr) continue;  // the window itself, a page's panel
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+          shown = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+          shown = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+          shown = group->title();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+          shown = edit->text();
+        else if (auto* plan = qobject_cast<QPlainTextEdit*>(widget))
+          shown = plan->toPlainText();
+        else
+          continue;
+        if (shown != core) qWarning("the form's %s differs from the core's", qPrintable(name));
+        QCOMPARE(shown, core);
+      }
+    }
   }
 
   // An input method's commit is read as a paste is: kept as it came, and

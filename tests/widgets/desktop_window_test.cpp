@@ -22,16 +22,11 @@
 #include "number/floating_point.h"
 #include "shell_handoff.h"
 #include "standard_texts.h"
-#include "widget_lookup.h"
+#include "widget_test_support.h"
 
 using namespace vorelle;
 
 namespace {
-
-class NoHandOff : public ShellHandOff {
- public:
-  void Execute(const QString&) override {}
-};
 
 // The real boxes, each looked at and closed as soon as it shows.
 class InspectedBoxes : public MessageBoxPresenter {
@@ -69,7 +64,7 @@ class DesktopTest : public QObject {
 
  private:
   InspectedBoxes boxes_;
-  NoHandOff hand_off_;
+  RecordingHandOff hand_off_;
   std::unique_ptr<CalcWindow> window_;
 
  private slots:

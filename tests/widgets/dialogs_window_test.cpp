@@ -24,32 +24,16 @@
 #include "message_boxes.h"
 #include "number/floating_point.h"
 #include "shell_handoff.h"
-#include "widget_lookup.h"
+#include "widget_test_support.h"
 
 using namespace vorelle;
-
-namespace {
-
-class NoHandOff : public ShellHandOff {
- public:
-  void Execute(const QString&) override {}
-};
-
-class NoBoxes : public BoxPresenter {
- public:
-  void Information(const QString& text) override { shown << text; }
-  void Error(const QString& text) override { shown << text; }
-  QStringList shown;
-};
-
-}  // namespace
 
 class DialogsWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  NoBoxes boxes_;
-  NoHandOff hand_off_;
+  RecordingPresenter boxes_;
+  RecordingHandOff hand_off_;
   std::unique_ptr<CalcWindow> window_;
 
   // Opens the window with `open`, runs `inside` while it is shown, then
