@@ -36,12 +36,19 @@ class LinkAccessible : public QAccessibleWidget {
   }
 };
 
+// A result is heard by its name alone, the number first in mind: the name
+// says what the label shows and then what it shows now ("Петель в 10 см:
+// 22.0 петель"); the description is the caption itself.
 class ResultAccessible : public QAccessibleWidget {
  public:
   explicit ResultAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return widget()->property("resultName").toString();
-    if (t == QAccessible::Description) return static_cast<QLabel*>(widget())->text();
+    const QString shown = static_cast<QLabel*>(widget())->text();
+    if (t == QAccessible::Name) {
+      const QString what = widget()->property("resultName").toString();
+      return shown.trimmed().isEmpty() ? what : what + QStringLiteral(": ") + shown.trimmed();
+    }
+    if (t == QAccessible::Description) return shown;
     return QAccessibleWidget::text(t);
   }
 };
@@ -89,8 +96,10 @@ void InstallAccessibility() { QAccessible::installFactory(Factory); }
 
 void SyncResultDescription(QLabel& label) {
   if (Role(&label) != QStringLiteral("result")) return;
-  QAccessibleEvent event(&label, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
+  QAccessibleEvent name(&label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&name);
+  QAccessibleEvent description(&label, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&description);
 }
 
 }  // namespace vorelle

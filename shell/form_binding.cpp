@@ -29,6 +29,9 @@ void SetWidgetText(const TControl& control, QWidget& widget) {
   const QString text = Q(control.Text());
   if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
     if (edit->text() != text) edit->setText(text);
+    // A field that cannot be read carries its message for a screen reader.
+    const QString problem = Q(static_cast<const TEdit&>(control).Problem());
+    if (edit->accessibleDescription() != problem) edit->setAccessibleDescription(problem);
   } else if (auto* plan = qobject_cast<QPlainTextEdit*>(&widget)) {
     if (plan->toPlainText() != text) plan->setPlainText(text);
   } else if (auto* label = qobject_cast<QLabel*>(&widget)) {

@@ -2,8 +2,8 @@
 // the page's script drives with the same gestures the desktop window uses.
 // The interface is typed: the state comes back as a JavaScript object whose
 // names are the core's (controls by name, with text, visible, shown,
-// enabled, checked, selectedAll, page), and the key codes and mouse buttons
-// are the core's enumerations. Boxes cannot block in a browser: they are
+// enabled, checked, selectedAll, problem, page), and the key codes and
+// mouse buttons are the core's enumerations. Boxes cannot block in a browser: they are
 // queued, and the page shows them, in order, once the gesture has run to its
 // end; what the form does after a box does not depend on anything the user
 // does in it, so the outcome is the desktop's.
@@ -46,7 +46,10 @@ val StateOf(const TControl& c) {
   out.set("enabled", c.Enabled());
   if (c.Kind() == ControlKind::RadioButton || c.Kind() == ControlKind::CheckBox)
     out.set("checked", static_cast<const TCheckable&>(c).Checked());
-  if (c.Kind() == ControlKind::Edit) out.set("selectedAll", static_cast<const TEdit&>(c).SelectedAll());
+  if (c.Kind() == ControlKind::Edit) {
+    out.set("selectedAll", static_cast<const TEdit&>(c).SelectedAll());
+    out.set("problem", static_cast<const TEdit&>(c).Problem());
+  }
   if (c.Kind() == ControlKind::PageTab) out.set("page", static_cast<const TPageTab&>(c).Page().Name());
   return out;
 }

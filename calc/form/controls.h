@@ -140,10 +140,16 @@ class TEdit : public TControl {
   bool SelectedAll() const { return selected_all_; }
   void SetSelectedAll(bool selected) { selected_all_ = selected; }
 
+  // The message shown for this field while it cannot be read, so that a
+  // screen reader hears it with the field; empty otherwise.
+  const std::string& Problem() const { return problem_; }
+  void SetProblem(std::string problem) { problem_ = std::move(problem); }
+
   std::function<void()> on_change;
 
  private:
   bool selected_all_ = false;
+  std::string problem_;
 };
 
 }  // namespace vorelle

@@ -46,4 +46,24 @@ void TPagedForm::OnPageKey(int delta, bool on_tab) {
   ShowPage(pages_[static_cast<std::size_t>(index)], on_tab);
 }
 
+void TPagedForm::ShowResults(Page& page, const std::string& head, const std::string& plan, const std::string& note) {
+  if (problem_page_ == &page) {
+    problem_field_->SetProblem({});
+    problem_page_ = nullptr;
+    problem_field_ = nullptr;
+  }
+  page.head.SetCaption(head);
+  page.plan.SetCaption(plan);
+  page.note.SetCaption(note);
+}
+
+void TPagedForm::Refuse(Page& page, TEdit& field, const std::string& message) {
+  ShowResults(page, message, {}, {});
+  if (problem_field_ != nullptr) problem_field_->SetProblem({});
+  field.SetProblem(message);
+  problem_page_ = &page;
+  problem_field_ = &field;
+  SetFocus(field, FocusReason::Program);
+}
+
 }  // namespace vorelle

@@ -9,6 +9,7 @@
 //     Ctrl+PageUp switch pages as a click does.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "form/dialog_form.h"
@@ -41,6 +42,11 @@ class TPagedForm : public TDialogForm {
   // Told when a page has come to show, before the focus moves.
   virtual void OnPageShown(Page& /*page*/) {}
   Page* PageOf(const TControl& control);
+  // The three results of a page; a problem shown there is forgotten.
+  void ShowResults(Page& page, const std::string& head, const std::string& plan, const std::string& note);
+  // A field that cannot be read: the page's head shows its message, the
+  // field carries it as its problem, and the focus goes to it.
+  void Refuse(Page& page, TEdit& field, const std::string& message);
   Page& Current() { return *current_; }
   void OnPageKey(int delta, bool on_tab) override;
   void OnEscape() override { Close(); }
@@ -50,6 +56,8 @@ class TPagedForm : public TDialogForm {
  private:
   TPanel& window_;
   Page* current_ = nullptr;
+  Page* problem_page_ = nullptr;
+  TEdit* problem_field_ = nullptr;
 };
 
 }  // namespace vorelle

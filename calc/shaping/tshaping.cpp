@@ -162,9 +162,7 @@ void TShaping::ClearAllResults() {
 }
 
 void TShaping::Show(Page& page, const shaping::Result& result) {
-  page.head.SetCaption(result.head);
-  page.plan.SetCaption(result.plan);
-  page.note.SetCaption(result.note);
+  ShowResults(page, result.head, result.plan, result.note);
 }
 
 std::optional<std::int64_t> TShaping::Read(Page& page, TEdit& field, std::int64_t plus_limit) {
@@ -191,10 +189,7 @@ std::optional<std::int64_t> TShaping::Read(Page& page, TEdit& field, std::int64_
       break;
     }
   }
-  if (!value) {
-    Show(page, shaping::Result::Message(std::string(info.label) + ": " + wanted));
-    SetFocus(field, FocusReason::Program);
-  }
+  if (!value) Refuse(page, field, std::string(info.label) + ": " + wanted);
   return value;
 }
 

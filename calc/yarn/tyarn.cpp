@@ -174,19 +174,10 @@ void TYarn::OnPageShown(Page& page) {
     c->SetEnabled(swatch);
 }
 
-void TYarn::Show(Page& page, const yarn::Result& result) {
-  page.head.SetCaption(result.head);
-  page.plan.SetCaption(result.plan);
-  page.note.SetCaption(result.note);
-}
+void TYarn::Show(Page& page, const yarn::Result& result) { ShowResults(page, result.head, result.plan, result.note); }
 
 void TYarn::ClearAllResults() {
   for (Page& page : pages_) Show(page, {});
-}
-
-void TYarn::Refuse(Page& page, TEdit& field, const std::string& message) {
-  Show(page, yarn::Result::Message(message));
-  SetFocus(field, FocusReason::Program);
 }
 
 std::optional<Exact> TYarn::Read(Page& page, TEdit& field) {

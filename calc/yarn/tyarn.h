@@ -72,7 +72,6 @@ class TYarn : public TPagedForm {
   void ComputeLength(Page& page);
   // The value of a field, or its message shown and the focus on it.
   std::optional<yarn::Exact> Read(Page& page, TEdit& field);
-  void Refuse(Page& page, TEdit& field, const std::string& message);
   const FieldInfo& InfoOf(const TEdit& field) const;
 
   std::vector<FieldInfo> fields_;

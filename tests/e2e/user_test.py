@@ -394,14 +394,17 @@ def about_window(app):
 
 def showing_text(app, name, under):
     """What the shown result called `name` reads (hidden pages hold results
-    of the same names): a plan's text, or a label's name, its caption."""
+    of the same names): a plan's or a note's text, or a result label's
+    caption. A result label is named "name: what it shows", and its
+    description is the caption itself."""
     for obj in app.walk(under):
         try:
             if not obj.get_state_set().contains(app.Atspi.StateType.SHOWING):
                 continue
-            if obj.get_role_name() == "label" and obj.get_description() == name:
-                return obj.get_name()
-            if obj.get_role_name() != "label" and obj.get_name() == name:
+            label_name = obj.get_name() or ""
+            if obj.get_role_name() == "label" and (label_name == name or label_name.startswith(name + ": ")):
+                return obj.get_description()
+            if obj.get_role_name() != "label" and label_name == name:
                 return obj.get_text(0, -1)
         except Exception:  # an object of a page that was just hidden
             continue

@@ -244,6 +244,16 @@ def yarn_window(p):
     check("the plan", "Образец 10 × 10 см, 4.5 г: 4.5 г на 100 см².\nДеталь 1: 2 × 50 × 62 = 6200 см², 279 г.\n"
           "Деталь 2: 2 × (24 + 38) / 2 × 47 = 2914 см², 131.1 г.\nВсего: 9114 см², 410.1 г без запаса.",
           lambda: p.text("AmountPlan"))
+    check("a result is named by what it shows and its value",
+          "Итог: Нужно 5 мотков: 452 г, 1128 м с запасом 10 %.", lambda: p.el("AmountHead").accessible_name)
+    p.click("LengthPage")
+    p.click("LengthCalc")
+    check("a field that cannot be read carries its message", ["true", "Есть пряжи, г: нужно число от 0.1 до 9999.99."],
+          lambda: [p.el("HaveGrams").get_attribute("aria-invalid"), p.el("HaveGrams").get_attribute("aria-description")])
+    p.keys("300")
+    p.click("LengthCalc")
+    check("and loses it once it can be read", None, lambda: p.el("KnitWidth").get_attribute("aria-invalid") and
+          p.el("HaveGrams").get_attribute("aria-invalid"))
     p.click("SubstitutePage")
     check("the swatch is disabled for substituting", False, lambda: p.el("SwatchWidth").is_enabled())
     check("its first field", "OldBalls", p.focus)

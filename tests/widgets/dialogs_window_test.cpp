@@ -2,6 +2,7 @@
 // tool bar and by F2 and F3, typed into through real line edits, their
 // pages, their enabled states, their read-only plans, Enter and Space on a
 // focused button, and closing by Escape with everything kept.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -258,6 +259,14 @@ class DialogsWindowTest : public QObject {
                 QCOMPARE(In<QLabel>(d, "SwitchHead")->text(),
                          QStringLiteral("Плотность узора А, петель в 10 см: нужно число от 0.01 до 999.99."));
                 QCOMPARE(QApplication::focusWidget(), In(d, "SwitchGaugeA"));
+                // A screen reader hears the message with the field, and the head by its name.
+                QCOMPARE(In(d, "SwitchGaugeA")->accessibleDescription(), In<QLabel>(d, "SwitchHead")->text());
+                QAccessibleInterface* head = QAccessible::queryAccessibleInterface(In(d, "SwitchHead"));
+                QCOMPARE(head->text(QAccessible::Name), QStringLiteral("Итог: ") + In<QLabel>(d, "SwitchHead")->text());
+                // Once it can be read, the message is gone from the field.
+                QTest::keyClicks(In(d, "SwitchGaugeA"), QStringLiteral("22"));
+                QTest::mouseClick(In(d, "SwitchCalc"), Qt::LeftButton);
+                QCOMPARE(In(d, "SwitchGaugeA")->accessibleDescription(), QString());
               });
   }
 };

@@ -87,6 +87,14 @@ function sync(everything = false) {
     if (!c || !e || e.tagName === "DIALOG") continue; // only what may have changed is sent
     if (e.tagName === "INPUT" && e.type === "text" || e.tagName === "TEXTAREA") {
       if (e.value !== c.text) e.value = c.text;
+      // A field that cannot be read carries its message for a screen reader.
+      if (c.problem) {
+        e.setAttribute("aria-invalid", "true");
+        e.setAttribute("aria-description", c.problem);
+      } else if (e.hasAttribute("aria-invalid")) {
+        e.removeAttribute("aria-invalid");
+        e.removeAttribute("aria-description");
+      }
     } else if (e.tagName === "INPUT") {
       e.checked = c.checked;
       const caption = document.querySelector(`[data-caption="${name}"]`);
@@ -102,6 +110,10 @@ function sync(everything = false) {
       if (e.textContent !== c.text) e.textContent = c.text;
     } else if (e.textContent !== c.text) {
       e.textContent = c.text;
+      // A result is heard by its name alone: what it shows, then its value.
+      if (e.dataset.context) {
+        e.setAttribute("aria-label", c.text.trim() ? `${e.dataset.context}: ${c.text.trim()}` : e.dataset.context);
+      }
     }
     // In a window the form's own shown state counts, so that a window
     // opens with only its current page, from the first frame.

@@ -189,9 +189,10 @@ class Page:
             if prop(w, "picture"):
                 return f'<img id="{name}" src="about.jpg" alt="{esc(acc or "")}">'
             if is_result(w):
+                # Named "what it shows: what it shows now" by the page's script.
                 label = prop(w, "resultName") or prop(w, "accessibleDescription") or ""
                 return (f'<output id="{name}" class="label result" aria-live="polite" '
-                        f'aria-label="{esc(label)}">{esc(text)}</output>')
+                        f'aria-label="{esc(label)}" data-context="{esc(label)}">{esc(text)}</output>')
             if prop(w, "role") == "link":
                 return f'<a id="{name}" class="label link" href="#">{esc(text)}</a>'
             buddy = prop(w, "buddy") and self.prefix + prop(w, "buddy")
