@@ -2,11 +2,12 @@
 // the page's script drives with the same gestures the desktop window uses.
 // The interface is typed: the state comes back as a JavaScript object whose
 // names are the core's (controls by name, with text, visible, shown,
-// enabled, checked, selectedAll, problem, page), and the key codes and
-// mouse buttons are the core's enumerations. Boxes cannot block in a browser: they are
-// queued, and the page shows them, in order, once the gesture has run to its
-// end; what the form does after a box does not depend on anything the user
-// does in it, so the outcome is the desktop's.
+// enabled, checked, selectedAll, problem, digitsOnly, enterGoes, page), and
+// the key codes and mouse buttons are the core's enumerations. Boxes cannot
+// block in a browser: they are queued, and the page shows them, in order,
+// once the gesture has run to its end; what the form does after a box does
+// not depend on anything the user does in it, so the outcome is the
+// desktop's.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -38,7 +39,7 @@ std::u32string Utf32(const std::string& text) {
   return out;
 }
 
-val StateOf(const TControl& c) {
+val StateOf(const TForm& form, const TControl& c) {
   val out = val::object();
   out.set("text", c.Text());
   out.set("visible", c.Visible());
@@ -49,6 +50,8 @@ val StateOf(const TControl& c) {
   if (c.Kind() == ControlKind::Edit) {
     out.set("selectedAll", static_cast<const TEdit&>(c).SelectedAll());
     out.set("problem", static_cast<const TEdit&>(c).Problem());
+    out.set("digitsOnly", static_cast<const TEdit&>(c).DigitsOnly());
+    out.set("enterGoes", form.EnterGoesFrom(static_cast<const TEdit&>(c)) == EnterGoes::Done ? "done" : "next");
   }
   if (c.Kind() == ControlKind::PageTab) out.set("page", static_cast<const TPageTab&>(c).Page().Name());
   return out;
@@ -116,7 +119,7 @@ class WebSession : private FormHost {
     for (const TForm* form : {static_cast<const TForm*>(&session_.calc), static_cast<const TForm*>(&session_.shaping),
                               static_cast<const TForm*>(&session_.yarn)})
       if (all || form == active)
-        for (const TControl* c : form->Controls()) controls.set(c->Name(), StateOf(*c));
+        for (const TControl* c : form->Controls()) controls.set(c->Name(), StateOf(*form, *c));
     out.set("controls", controls);
     val boxes = val::array();
     for (const auto& [kind, text] : boxes_) {

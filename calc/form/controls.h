@@ -140,6 +140,11 @@ class TEdit : public TControl {
   bool SelectedAll() const { return selected_all_; }
   void SetSelectedAll(bool selected) { selected_all_ = selected; }
 
+  // A field for a whole number: its key filter takes digits only, and a
+  // phone offers its numeric keypad.
+  bool DigitsOnly() const { return digits_only_; }
+  void SetDigitsOnly(bool digits_only) { digits_only_ = digits_only; }
+
   // The message shown for this field while it cannot be read, so that a
   // screen reader hears it with the field; empty otherwise.
   const std::string& Problem() const { return problem_; }
@@ -149,6 +154,7 @@ class TEdit : public TControl {
 
  private:
   bool selected_all_ = false;
+  bool digits_only_ = false;
   std::string problem_;
 };
 

@@ -14,6 +14,10 @@
 
 namespace vorelle {
 
+// Where Enter in a field goes: to the next field, or to the button that
+// computes (a phone's keyboard labels its Enter key so).
+enum class EnterGoes { Next, Done };
+
 // How the focus arrived: by Tab, Shift+Tab or Enter; by a mouse press; by a
 // finger's tap; or sent by the program (after a box). Keyboard, touch and
 // program select a field's whole text, the mouse does not.
@@ -55,6 +59,7 @@ class TForm {
   // Counts the boxes shown, so that a gesture knows whether one showed.
   long BoxesShown() const { return boxes_shown_; }
   TControl* FindControl(std::string_view name) const;
+  virtual EnterGoes EnterGoesFrom(const TEdit& /*field*/) const { return EnterGoes::Next; }
   const std::vector<TControl*>& Controls() const { return controls_; }
   const NumberFormat& Format() const { return format_; }
 

@@ -24,6 +24,10 @@ class TPagedForm : public TDialogForm {
   void Open() override;
   void Close() override;
   bool IsOpen() const override { return window_.Shown(); }
+  // The last field of the current page computes; every other moves on.
+  EnterGoes EnterGoesFrom(const TEdit& field) const override {
+    return current_ != nullptr && current_->fields.back() == &field ? EnterGoes::Done : EnterGoes::Next;
+  }
 
  protected:
   struct Page {

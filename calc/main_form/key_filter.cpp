@@ -1,6 +1,8 @@
 // The key filter of the twelve fields: digits, one decimal separator and
 // Backspace pass; Enter moves the focus along the chains of the field table;
 // everything else is swallowed.
+#include <string_view>
+
 #include "main_form/form_tables.h"
 #include "main_form/tcalc.h"
 
@@ -32,6 +34,15 @@ void TCalc::OnKeyPress(TEdit& field, char32_t& key) {
     return;
   }
   key = 0;
+}
+
+EnterGoes TCalc::EnterGoesFrom(const TEdit& field) const {
+  for (const FieldRow& row : FieldTable()) {
+    if (&(this->*row.field) != &field) continue;
+    const bool to_button = row.enter_target == nullptr || std::string_view(row.enter_target).starts_with("Button");
+    return to_button ? EnterGoes::Done : EnterGoes::Next;
+  }
+  return EnterGoes::Next;
 }
 
 TControl& TCalc::EnterTarget(const FieldRow& row) {

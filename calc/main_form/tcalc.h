@@ -54,6 +54,10 @@ class TCalc : public TForm {
   void OnFunctionKey(int number) override;
   std::vector<TControl*> TabStops() override;
 
+ public:
+  EnterGoes EnterGoesFrom(const TEdit& field) const override;
+
+ private:
   // Mode switch and Reset.
   void RadioButton1Click();
   void RadioButton2Click();

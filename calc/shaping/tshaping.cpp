@@ -84,6 +84,7 @@ TShaping::TShaping(FormHost& host)
       {&SwitchMultiple, "Раппорт узора Б (кратно)", FieldKind::Count},
       {&SwitchPlus, "Плюс петель к раппорту", FieldKind::Plus},
   };
+  for (const FieldInfo& info : fields_) info.field->SetDigitsOnly(info.kind != FieldKind::Gauge);
   for (Page& page : pages_)
     for (TEdit* field : page.fields) field->on_change = [this, &page] { ClearResults(page); };
   ShapeEdges.on_change = [this] { ClearAllResults(); };
@@ -109,8 +110,8 @@ const TShaping::FieldInfo& TShaping::InfoOf(const TEdit& field) const {
 
 void TShaping::OnKeyPress(TEdit& field, char32_t& key) {
   const char32_t typed = key;
-  const bool gauge = InfoOf(field).kind == FieldKind::Gauge;
-  if (!((typed >= U'0' && typed <= U'9') || typed == kBackspace || (gauge && (typed == U'.' || typed == U','))))
+  const bool decimal = !field.DigitsOnly();
+  if (!((typed >= U'0' && typed <= U'9') || typed == kBackspace || (decimal && (typed == U'.' || typed == U','))))
     key = 0;
   if (typed == kEscape) return Close();
   if (typed != kEnter) return;

@@ -110,6 +110,8 @@ TYarn::TYarn(FormHost& host)
     fields_.push_back({&PieceLength[i], piece + "длина, см", Kind::Size});
   }
 
+  for (const FieldInfo& info : fields_)
+    info.field->SetDigitsOnly(info.kind == Kind::Pieces || info.kind == Kind::Balls || info.kind == Kind::Percent);
   for (Page& page : pages_)
     for (TEdit* field : page.fields) field->on_change = [this, &page] { Show(page, {}); };
   for (TEdit* field : {&SwatchWidth, &SwatchLength, &SwatchWeight, &BallGrams, &BallMetres})
@@ -146,8 +148,7 @@ std::vector<TEdit*> TYarn::EnterOrder(const Page& page) const {
 
 void TYarn::OnKeyPress(TEdit& field, char32_t& key) {
   const char32_t typed = key;
-  const Kind kind = InfoOf(field).kind;
-  const bool decimal = kind != Kind::Pieces && kind != Kind::Percent && kind != Kind::Balls;
+  const bool decimal = !field.DigitsOnly();
   if (!((typed >= U'0' && typed <= U'9') || typed == kBackspace || (decimal && (typed == U'.' || typed == U','))))
     key = 0;
   if (typed == kEscape) return Close();

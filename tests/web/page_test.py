@@ -428,6 +428,57 @@ def accessibility(driver, url):
     driver.set_window_size(1024, 768)
 
 
+def small_phone(driver, url):
+    """A 320 px phone held upright and on its side, and at twice the text
+    size: nothing scrolls sideways in any window; on a phone the fields
+    offer the right keypad and label Enter for where it goes."""
+    def sideways():
+        return driver.execute_script(
+            "const d = document.querySelector('dialog[open]') || document.scrollingElement;"
+            "return d.scrollWidth - d.clientWidth")
+    for width, height, text in ((320, 568, 16), (568, 320, 16), (320, 568, 32)):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": text}})
+        p = Page(driver, url)
+        check(f"no sideways scroll at {width}x{height}, text {text}px: the main window", 0, sideways)
+        for key, window in ((Keys.F2, "shaping"), (Keys.F3, "yarn")):
+            p.keys(key)
+            check(f"no sideways scroll at {width}x{height}, text {text}px: {window}", 0, sideways)
+            p.keys(Keys.ESCAPE)
+    driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": 16}})
+    p = Page(driver, url)
+    p.keys(Keys.F2)
+    p.click("SwitchPage")
+    check("whole numbers get the numeric keypad, sizes the decimal one", ["numeric", "decimal", "next", "done"],
+          lambda: [p.el("SwitchFrom").get_attribute("inputmode"), p.el("SwitchGaugeA").get_attribute("inputmode"),
+                   p.el("SwitchFrom").get_attribute("enterkeyhint"), p.el("SwitchPlus").get_attribute("enterkeyhint")])
+    p.keys(Keys.ESCAPE)
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def dark_scheme(driver, url):
+    """The system's dark scheme: dark faces, and still no axe-core finding
+    (contrast included), on a wide screen and a phone."""
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                           {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+    findings = []
+    for width, height, phone in ((1024, 768, False), (390, 844, True)):
+        driver.set_window_size(width, height)
+        p = Page(driver, url)
+        findings += axe_violations(driver, phone)
+        p.keys(Keys.F3)
+        findings += axe_violations(driver, phone)
+        p.keys(Keys.ESCAPE)
+    face = driver.execute_script("return getComputedStyle(document.getElementById('Calc')).backgroundColor")
+    check("a dark face", "rgb(45, 45, 45)", lambda: face)
+    check("axe-core in the dark scheme", [], lambda: findings)
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    driver.set_window_size(1024, 768)
+
+
 def phone_layout(driver, url):
     driver.set_window_size(390, 844)
     p = Page(driver, url)
@@ -503,7 +554,7 @@ def main():
                 failed += 1
                 print(f"FAIL {step.__name__}: {error!r}")
         for step in (phone_layout, comma_separator, touch_selects, reload_keeps_the_session, accessibility,
-                     input_method):
+                     input_method, small_phone, dark_scheme):
             try:
                 step(driver, url)
             except Exception as error:

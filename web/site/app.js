@@ -87,6 +87,12 @@ function sync(everything = false) {
     if (!c || !e || e.tagName === "DIALOG") continue; // only what may have changed is sent
     if (e.tagName === "INPUT" && e.type === "text" || e.tagName === "TEXTAREA") {
       if (e.value !== c.text) e.value = c.text;
+      if (e.tagName === "INPUT") {
+        // A phone's keyboard: a numeric keypad for whole numbers, Enter labelled for where it goes.
+        const mode = c.digitsOnly ? "numeric" : "decimal";
+        if (e.inputMode !== mode) e.inputMode = mode;
+        if (e.enterKeyHint !== c.enterGoes) e.enterKeyHint = c.enterGoes;
+      }
       // A field that cannot be read carries its message for a screen reader.
       if (c.problem) {
         e.setAttribute("aria-invalid", "true");

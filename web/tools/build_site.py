@@ -300,7 +300,7 @@ def main():
     open(os.path.join(args.site, "index.html"), "w", encoding="utf-8").write(out)
     # Geometry for the wide layout only: a phone gets one column.
     open(os.path.join(args.site, "forms.css"), "w", encoding="utf-8").write(
-        "@media (min-width: 620px) {\n" + "\n".join(page.css) + "\n}\n")
+        "@media (min-width: 620px) and (not (pointer: coarse)) {\n" + "\n".join(page.css) + "\n}\n")
     for name in os.listdir(args.static):
         if not name.endswith(".in"):
             shutil.copy(os.path.join(args.static, name), args.site)
