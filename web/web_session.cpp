@@ -67,6 +67,11 @@ class WebSession : private FormHost {
     TControl* c = session_.Find(name);
     return c != nullptr && session_.InputOf(*c).Press(*c, static_cast<MouseButton>(button));
   }
+  // Whether that button of the mouse would press the control at all.
+  bool Presses(const std::string& name, int button) {
+    const TControl* c = session_.FindAnywhere(name);
+    return c != nullptr && FormInput::Presses(c->Kind(), static_cast<MouseButton>(button));
+  }
   void Release(const std::string& name) {
     if (TControl* c = session_.Find(name)) session_.InputOf(*c).Release(*c);
   }
@@ -201,6 +206,7 @@ EMSCRIPTEN_BINDINGS(vorelle) {
   emscripten::class_<WebSession>("WebSession")
       .constructor<std::string>()
       .function("press", &WebSession::Press)
+      .function("presses", &WebSession::Presses)
       .function("release", &WebSession::Release)
       .function("tabTo", &WebSession::TabTo)
       .function("key", &WebSession::Key)

@@ -69,9 +69,7 @@ bool FormInput::KeyOnControl(TControl& control, const KeyStroke& stroke) {
 }
 
 bool FormInput::Press(TControl& control, MouseButton button) {
-  const bool is_button = control.Kind() != ControlKind::Edit;
-  const bool presses = button == MouseButton::Primary || button == MouseButton::Touch;
-  if (!presses && is_button) return false;
+  if (!Presses(control.Kind(), button)) return false;
   if (control.Kind() == ControlKind::ToolButton) return true;  // a tool bar keeps the focus where it is
   const long boxes_before = form_.BoxesShown();
   form_.FocusEntered(control, button == MouseButton::Touch ? FocusReason::Touch : FocusReason::Mouse);

@@ -49,6 +49,11 @@ class FormInput {
   // not act on it as well.
   bool KeyOnControl(TControl& control, const KeyStroke& stroke);
 
+  // Whether this button of the mouse (or a finger) presses a control of
+  // this kind: only the primary one presses anything but a field.
+  static bool Presses(ControlKind kind, MouseButton button) {
+    return kind == ControlKind::Edit || button == MouseButton::Primary || button == MouseButton::Touch;
+  }
   // A mouse press on a control. Returns false when the press must go no
   // further: a box showed, or the button does not press this control.
   bool Press(TControl& control, MouseButton button = MouseButton::Primary);

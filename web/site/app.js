@@ -224,9 +224,10 @@ function bindField(name, e) {
 
 function bindFocusable(name, e) {
   e.addEventListener("pointerdown", (event) => {
-    const isField = e.tagName === "INPUT" && e.type === "text" || e.tagName === "TEXTAREA";
-    if (event.button !== 0 && !isField) {
-      event.preventDefault(); // only the primary button presses
+    if (event.button !== 0) {
+      // Another mouse button: the calculator says whether it presses this control.
+      const button = event.button === 1 ? BUTTON.Middle : BUTTON.Secondary;
+      if (!session.presses(name, button)) event.preventDefault();
       return;
     }
     pressed = name;
