@@ -69,6 +69,8 @@ bench: all web
 	build/bin/number-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	scripts/with-session.sh python3 bench/startup.py build/bin/startup-probe build/bin/bare-window build/bin/vorelle
 	/usr/bin/python3 bench/web_bench.py build-web/site
+	npm ci --prefix bench --no-audit --no-fund --silent
+	/usr/bin/python3 bench/lighthouse.py build-web/site
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
