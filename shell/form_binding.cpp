@@ -13,10 +13,12 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <memory>
 
 #include "accessibility.h"
+#include "form/shown_text.h"
 #include "message_boxes.h"
 #include "qt_key_stroke.h"
 
@@ -33,7 +35,10 @@ void SetWidgetText(const TControl& control, QWidget& widget) {
     const QString problem = Q(static_cast<const TEdit&>(control).Problem());
     if (edit->accessibleDescription() != problem) edit->setAccessibleDescription(problem);
   } else if (auto* plan = qobject_cast<QPlainTextEdit*>(&widget)) {
-    if (plan->toPlainText() != text) plan->setPlainText(text);
+    // A plan keeps each number with its unit on its line.
+    // (Qt's plain text and its copy turn no-break spaces back into blanks.)
+    const QString shown = Q(ShownText(control.Text()));
+    if (plan->document()->toRawText() != shown) plan->setPlainText(shown);
   } else if (auto* label = qobject_cast<QLabel*>(&widget)) {
     if (label->text() != text) {
       label->setText(text);

@@ -2,7 +2,8 @@
 // the page's script drives with the same gestures the desktop window uses.
 // The interface is typed: the state comes back as a JavaScript object whose
 // names are the core's (controls by name, with text, visible, shown,
-// enabled, checked, selectedAll, problem, digitsOnly, enterGoes, page), and
+// enabled, checked, selectedAll, problem, digitsOnly, enterGoes, page,
+// shownText), and
 // the key codes and mouse buttons are the core's enumerations. Boxes cannot
 // block in a browser: they are queued, and the page shows them, in order,
 // once the gesture has run to its end; what the form does after a box does
@@ -16,6 +17,7 @@
 
 #include "about/about_lines.h"
 #include "form/form_input.h"
+#include "form/shown_text.h"
 #include "maker_details.h"
 #include "number/floating_point.h"
 #include "number/utf8.h"
@@ -54,6 +56,7 @@ val StateOf(const TForm& form, const TControl& c) {
     out.set("enterGoes", form.EnterGoesFrom(static_cast<const TEdit&>(c)) == EnterGoes::Done ? "done" : "next");
   }
   if (c.Kind() == ControlKind::PageTab) out.set("page", static_cast<const TPageTab&>(c).Page().Name());
+  if (c.Kind() == ControlKind::Memo) out.set("shownText", ShownText(c.Text()));
   return out;
 }
 
@@ -177,8 +180,12 @@ val AboutTexts() {
   return out;
 }
 
+std::string Copied(const std::string& text) { return CopiedText(text); }
+
 EMSCRIPTEN_BINDINGS(vorelle) {
   emscripten::function("setUp", &SetUpFloatingPoint);
+  // A plan's text as copied: ordinary blanks where the screen keeps a number with its unit.
+  emscripten::function("copiedText", &Copied);
   // {lines, web, mail, payment1, payment2, webTarget, mailTarget}
   emscripten::function("aboutTexts", &AboutTexts);
   emscripten::enum_<KeyStroke::Code>("KeyCode")

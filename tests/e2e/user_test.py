@@ -405,7 +405,8 @@ def showing_text(app, name, under):
             if obj.get_role_name() == "label" and (label_name == name or label_name.startswith(name + ": ")):
                 return obj.get_description()
             if obj.get_role_name() != "label" and label_name == name:
-                return obj.get_text(0, -1)
+                # A plan keeps each number with its unit: no-break spaces on screen.
+                return obj.get_text(0, -1).replace("\xa0", " ")
         except Exception:  # an object of a page that was just hidden
             continue
     raise LookupError(f"no showing {name!r}")

@@ -94,8 +94,11 @@ class Page:
         return self.d.find_element(By.ID, name)
 
     def text(self, name):
+        """What the control shows; a plan's no-break spaces (a number kept
+        with its unit) read as the blanks they stand for."""
         e = self.el(name)
-        return e.get_property("value") if e.tag_name in ("input", "textarea") else e.get_property("textContent")
+        shown = e.get_property("value") if e.tag_name in ("input", "textarea") else e.get_property("textContent")
+        return shown.replace("\xa0", " ") if e.tag_name == "textarea" else shown
 
     def focus(self):
         return self.d.execute_script("return document.activeElement && document.activeElement.id")

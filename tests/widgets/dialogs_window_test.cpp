@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -214,21 +216,28 @@ class DialogsWindowTest : public QObject {
   }
 
   void a_row_typed_by_keyboard_is_computed_and_kept() {
-    WhileOpen([&] { QTest::mouseClick(Child(*window_, "ShapingButton"), Qt::LeftButton); },
-              [&](QDialog& d) {
-                QCOMPARE(QApplication::focusWidget(), In(d, "RowFrom"));
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("48x"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QCOMPARE(QApplication::focusWidget(), In(d, "RowTo"));
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("56"));
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QCOMPARE(In<QLineEdit>(d, "RowFrom")->text(), QStringLiteral("48"));
-                QCOMPARE(In<QLabel>(d, "RowHead")->text(),
-                         QStringLiteral("Прибавить 8 петель равномерно: было 48 п., станет 56 п."));
-                auto* plan = In<QPlainTextEdit>(d, "RowPlan");
-                QVERIFY(plan->isReadOnly());
-                QVERIFY(plan->toPlainText().startsWith(QStringLiteral("кром., 3 п., прибавить 1 п.")));
-              });
+    WhileOpen(
+        [&] { QTest::mouseClick(Child(*window_, "ShapingButton"), Qt::LeftButton); },
+        [&](QDialog& d) {
+          QCOMPARE(QApplication::focusWidget(), In(d, "RowFrom"));
+          QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("48x"));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          QCOMPARE(QApplication::focusWidget(), In(d, "RowTo"));
+          QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("56"));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          QCOMPARE(In<QLineEdit>(d, "RowFrom")->text(), QStringLiteral("48"));
+          QCOMPARE(In<QLabel>(d, "RowHead")->text(),
+                   QStringLiteral("Прибавить 8 петель равномерно: было 48 п., станет 56 п."));
+          auto* plan = In<QPlainTextEdit>(d, "RowPlan");
+          QVERIFY(plan->isReadOnly());
+          // On screen a number keeps its unit; a copy has ordinary blanks.
+          QVERIFY(plan->document()->toRawText().startsWith(QStringLiteral("кром., 3\u00a0п., прибавить 1\u00a0п.")));
+          plan->setFocus(Qt::TabFocusReason);
+          QTest::keyClick(plan, Qt::Key_A, Qt::ControlModifier);
+          QTest::keyClick(plan, Qt::Key_C, Qt::ControlModifier);
+          QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("кром., 3 п., прибавить 1 п.")));
+          QVERIFY(plan->toPlainText().startsWith(QStringLiteral("кром., 3 п., прибавить 1 п.")));
+        });
     // Shown again by F2: the texts are kept, the focus on the first field.
     WhileOpen([&] { QTest::keyClick(Child(*window_, "Edit1"), Qt::Key_F2); },
               [&](QDialog& d) {

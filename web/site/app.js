@@ -86,7 +86,8 @@ function sync(everything = false) {
     const e = $(name);
     if (!c || !e || e.tagName === "DIALOG") continue; // only what may have changed is sent
     if (e.tagName === "INPUT" && e.type === "text" || e.tagName === "TEXTAREA") {
-      if (e.value !== c.text) e.value = c.text;
+      const value = c.shownText ?? c.text; // a plan keeps each number with its unit
+      if (e.value !== value) e.value = value;
       if (e.tagName === "INPUT") {
         // A phone's keyboard: a numeric keypad for whole numbers, Enter labelled for where it goes.
         const mode = c.digitsOnly ? "numeric" : "decimal";
@@ -268,7 +269,13 @@ function bindFocusable(name, e) {
     if (out.consumed) event.preventDefault();
     sync();
   });
-  if (e.tagName === "TEXTAREA") return;
+  if (e.tagName === "TEXTAREA") {
+    e.addEventListener("copy", (event) => {
+      event.preventDefault();
+      event.clipboardData.setData("text/plain", vorelle.copiedText(e.value.slice(e.selectionStart, e.selectionEnd)));
+    });
+    return;
+  }
   e.addEventListener("click", (event) => {
     // The browser has toggled a radio button or check box already; sync
     // shows what the calculator decided.
