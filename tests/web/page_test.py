@@ -111,7 +111,9 @@ class Page:
 
     def tap(self, name):
         """A touch tap in the middle of the control, through the DevTools Input domain."""
-        r = self.d.execute_script("return arguments[0].getBoundingClientRect().toJSON()", self.el(name))
+        # As a finger does, where the control is: scrolled to it first.
+        r = self.d.execute_script("arguments[0].scrollIntoView({block: 'nearest'});"
+                                  "return arguments[0].getBoundingClientRect().toJSON()", self.el(name))
         x, y = r["x"] + r["width"] / 2, r["y"] + r["height"] / 2
         for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
             self.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
@@ -458,6 +460,24 @@ def small_phone(driver, url):
           lambda: [p.el("SwitchFrom").get_attribute("inputmode"), p.el("SwitchGaugeA").get_attribute("inputmode"),
                    p.el("SwitchFrom").get_attribute("enterkeyhint"), p.el("SwitchPlus").get_attribute("enterkeyhint")])
     p.keys(Keys.ESCAPE)
+    # The back gesture closes a window and stays in the calculator.
+    p.keys(Keys.F3)
+    check("the yarn window is open", True, lambda: p.el("Yarn").get_property("open"))
+    driver.back()
+    check("back closes it", [False, True], lambda: [p.el("Yarn").get_property("open"),
+                                                     driver.execute_script("return document.body.dataset.ready === 'true'")])
+    # A tap on the button brings its results into view.
+    p.tap("RadioButton2")
+    p.click("Edit1")
+    for value in ("22", "10", "30", "10"):
+        p.keys(value, Keys.ENTER)
+    p.click("Edit6")
+    for value in ("20", "10", "28", "10"):
+        p.keys(value, Keys.ENTER)
+    p.keys("100")
+    p.tap("Button2")
+    in_view = "const r = document.getElementById('Label10').getBoundingClientRect(); return r.top >= 0 && r.bottom <= innerHeight"
+    check("the results below a tapped button come into view", True, lambda: driver.execute_script(in_view))
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
     driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 

@@ -132,6 +132,8 @@ function sync(everything = false) {
     const dialog = $(id);
     if (state.window === id && !dialog.open) {
       dialog.showModal();
+      // The phone's back gesture closes the window, as an app's sheet closes.
+      if (!history.state || history.state.window !== id) history.pushState({ window: id }, "");
       if (id === "About") {
         $("AboutMemo1").scrollTop = 0;
         $("AboutButton1").focus();
@@ -139,6 +141,7 @@ function sync(everything = false) {
     } else if (state.window !== id && dialog.open) {
       closeQuietly(dialog);
       appliedMoves = -1;
+      if (history.state && history.state.window === id) history.back();
     }
   }
   for (const box of state.boxes) boxes.push(box);
@@ -285,8 +288,10 @@ function bindFocusable(name, e) {
     }
     // An arrow key in a radio group clicks the next button before its focus.
     if (e.type === "radio") gesture.tabTo(name);
+    const before = results().map((r) => r.value ?? r.textContent);
     gesture.release(name);
     sync();
+    if (e.classList.contains("push")) showChangedResults(before);
   });
 }
 
@@ -337,6 +342,22 @@ for (const id of WINDOWS) {
     gesture.closeCurrent();
     sync();
   });
+}
+
+window.addEventListener("popstate", () => {
+  if (!state.window || $("Box").open) return;
+  gesture.closeCurrent();
+  sync();
+});
+
+// On a phone the results a tap on a button wrote are brought into view when
+// they are off the screen: the first result whose text the tap changed.
+const phone = window.matchMedia("(max-width: 619px), (pointer: coarse)");
+const results = () => [...document.querySelectorAll("output.result, textarea.memo")];
+function showChangedResults(before) {
+  if (!phone.matches) return;
+  const changed = results().find((r, i) => r.offsetParent && (r.value ?? r.textContent) !== before[i]);
+  if (changed) changed.scrollIntoView({ block: "nearest" });
 }
 
 $("BoxOk").addEventListener("click", closeBox);
