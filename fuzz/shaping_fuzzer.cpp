@@ -10,18 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "form/form_host.h"
 #include "number/floating_point.h"
+#include "quiet_host.h"
 #include "session/session.h"
 #include "shaping/row_shaping.h"
 
 namespace {
-
-class QuietHost : public vorelle::FormHost {
- public:
-  void ShowInformation(const std::string&) override { std::abort(); }  // the window shows none
-  void ShowException(const std::string&) override { std::abort(); }    // nor any exception
-};
 
 // The row as numbers must consume what there was and make what is wanted.
 void CheckRow(std::int64_t from, std::int64_t to, std::int64_t edges, bool round) {
@@ -51,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
       texts.back() += static_cast<char>(data[i]);
   }
-  QuietHost host;
+  vorelle::fuzzing::QuietHost host;
   vorelle::Session session(host);
   session.FunctionKey(2);  // the shaping window, as F2 opens it
   vorelle::TShaping& form = session.shaping;

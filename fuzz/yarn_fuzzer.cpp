@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "form/form_host.h"
 #include "number/floating_point.h"
+#include "quiet_host.h"
 #include "session/session.h"
 
 namespace {
-
-class QuietHost : public vorelle::FormHost {
- public:
-  void ShowInformation(const std::string&) override { std::abort(); }  // the window shows none
-  void ShowException(const std::string&) override { std::abort(); }    // nor any exception
-};
 
 // A head with numbers comes with a plan; a message comes alone.
 void CheckShown(const vorelle::TControl& head, const vorelle::TControl& plan, const vorelle::TControl& note) {
@@ -43,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
       texts.back() += static_cast<char>(data[i]);
   }
-  QuietHost host;
+  vorelle::fuzzing::QuietHost host;
   vorelle::Session session(host);
   session.FunctionKey(3);  // the yarn window, as F3 opens it
   vorelle::TYarn& form = session.yarn;
