@@ -42,7 +42,8 @@ test-aarch64: deps
 test-monkey: deps
 	@cmake --preset monkey >/dev/null
 	cmake --build --preset monkey -j $(JOBS)
-	scripts/with-session.sh --wm python3 tests/e2e/monkey_test.py build-monkey/bin/vorelle 60
+	VORELLE_MONKEY_PROGRAM=build-monkey/bin/vorelle scripts/with-session.sh --wm \
+	  /usr/bin/python3 -m unittest tests.e2e.monkey_test
 
 # The web page in build-web/site/: the core in WebAssembly (GMP and MPFR are
 # built for it once, into build-web/deps/), the page and its files.
@@ -57,7 +58,7 @@ web: deps
 test-web: web
 	ctest --preset web -j $(JOBS)
 	npm ci --prefix tests/web --no-audit --no-fund --silent
-	/usr/bin/python3 tests/web/page_test.py build-web/site
+	VORELLE_SITE=build-web/site /usr/bin/python3 -m unittest tests.web.page_test
 
 web-serve: web
 	/usr/bin/python3 scripts/serve-site.py build-web/site 8000

@@ -14,9 +14,12 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
-PROGRAM = os.path.abspath(sys.argv[1])
-SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 60.0
+# The program and the seconds: the arguments, or VORELLE_MONKEY_PROGRAM under the test runner.
+_ARGS = sys.argv[1:] if __name__ == "__main__" else []
+PROGRAM = os.path.abspath(os.environ.get("VORELLE_MONKEY_PROGRAM") or (_ARGS[0] if _ARGS else "build-monkey/bin/vorelle"))
+SECONDS = float(_ARGS[1]) if len(_ARGS) > 1 else 60.0
 SEED = int(os.environ.get("MONKEY_SEED", "20261213"))
 WARM_UP = 10.0
 GROWTH_MB = 6.0
@@ -117,6 +120,15 @@ def main():
         print(f"FAIL {failure} (seed {SEED})")
     print(f"{0 if failures else 1} passed, {len(failures)} failed")
     return 1 if failures else 0
+
+
+class MonkeyTest(unittest.TestCase):
+    """The whole run under Python's test runner, which runs every Python test
+    of the project with one command (README: "Python tests")."""
+
+    @unittest.skipUnless(os.environ.get("VORELLE_MONKEY_PROGRAM"), "VORELLE_MONKEY_PROGRAM names no program built with the sanitizers")
+    def test_a_monkey_finds_nothing(self):
+        self.assertEqual(main(), 0)
 
 
 if __name__ == "__main__":

@@ -12,8 +12,11 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
-PROGRAM = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else "build/bin/vorelle"
+# The program: the first argument, or VORELLE_PROGRAM under the test runner.
+PROGRAM = os.path.abspath(os.environ.get("VORELLE_PROGRAM") or (sys.argv[1] if __name__ == "__main__" and len(sys.argv) > 1
+                                                                 else "build/bin/vorelle"))
 MAIN_TITLE = r"\( Vorelle V1.0 \)$"
 BOX_TITLE = "^Vorelle V1.0"
 
@@ -479,6 +482,15 @@ def main():
         end_all()
     print(f"{passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
+
+
+class UserTest(unittest.TestCase):
+    """The whole run under Python's test runner, which runs every Python test
+    of the project with one command (README: "Python tests")."""
+
+    @unittest.skipUnless(os.environ.get("VORELLE_PROGRAM"), "VORELLE_PROGRAM names no built program")
+    def test_the_program_as_a_person_uses_it(self):
+        self.assertEqual(main(), 0)
 
 
 if __name__ == "__main__":

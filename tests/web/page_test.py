@@ -13,6 +13,7 @@ import sys
 import tempfile
 import threading
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
@@ -21,7 +22,9 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-SITE = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else "build-web/site"
+# The built site: the first argument, or VORELLE_SITE under the test runner.
+SITE = os.path.abspath(os.environ.get("VORELLE_SITE") or (sys.argv[1] if __name__ == "__main__" and len(sys.argv) > 1
+                                                           else "build-web/site"))
 passed = failed = 0
 
 
@@ -594,6 +597,15 @@ def main():
         driver.quit()
     print(f"{passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
+
+
+class PageTest(unittest.TestCase):
+    """The whole run under Python's test runner, which runs every Python test
+    of the project with one command (README: "Python tests")."""
+
+    @unittest.skipUnless(os.environ.get("VORELLE_SITE"), "VORELLE_SITE names no built site")
+    def test_the_page_as_a_person_uses_it(self):
+        self.assertEqual(main(), 0)
 
 
 if __name__ == "__main__":
