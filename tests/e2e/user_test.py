@@ -428,6 +428,7 @@ def shaping_window(app):
           lambda: showing_text(app, "Итог", shaping()))
     check("row plan", "кром., 3 п., прибавить 1 п., 5 п., (прибавить 1 п., 6 п.) — 5 раз, "
           "прибавить 1 п., 5 п., прибавить 1 п., 3 п., кром.", lambda: showing_text(app, "План", shaping()))
+    tab_walk_and_messages(app, shaping)
     app.keys("ctrl+Tab")
     check("slope page, its first field", True, lambda: app.focused(app.field("Петель в начале")))
     for value in ("52", "72", "56"):
@@ -447,6 +448,35 @@ def shaping_window(app):
         ["xdotool", "search", "--onlyvisible", "--name", "^Прибавки и убавки$"],
         capture_output=True, text=True).stdout.split()))
     app.focus_main()
+
+
+def tab_walk_and_messages(app, shaping):
+    """Tab never traps the keyboard: from the button through the plan, the
+    note, Закрыть, the common controls and the tab bar back into the page,
+    as a screen reader hears the focus move. A field that cannot be read
+    carries its message, and the head is named by what it shows."""
+    events = FocusEvents(app)
+    heard = []
+    try:
+        for _ in range(7):
+            app.keys("Tab")
+            events.settle(0.6)
+            heard.append(events.last)
+    finally:
+        events.close()
+    check("Tab through the whole window", ["План", "Примечание", "Закрыть", "Поворотными рядами",
+                                           "Кромочных петель с каждой стороны", "Было петель в ряду"],
+          lambda: heard[:5] + heard[6:], timeout=0)
+    app.keys("BackSpace", "BackSpace", "Tab", "Tab", "Return")
+    message = "Было петель в ряду: нужно целое число от 1 до 9999."
+    field = lambda: app.field("Было петель в ряду")
+    check("the refused field has the focus", True, lambda: app.focused(field()))
+    check("and carries its message", message, lambda: field().get_description())
+    check("the head is named by what it shows", "Итог: " + message, lambda: next(
+        o.get_name() for o in app.walk(shaping()) if o.get_role_name() == "label" and
+        (o.get_name() or "").startswith("Итог: ") and o.get_state_set().contains(app.Atspi.StateType.SHOWING)))
+    app.type("48")
+    app.keys("Return", "Return")
 
 
 def comma_separator():
