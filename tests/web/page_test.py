@@ -394,7 +394,8 @@ AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "
 
 def axe_violations(driver, target_size):
     """axe-core's findings on the page as it is now, one 'rule: element' each."""
-    driver.execute_script(open(AXE, encoding="utf-8").read())
+    with open(AXE, encoding="utf-8") as axe:
+        driver.execute_script(axe.read())
     return driver.execute_async_script(
         "const done = arguments[arguments.length - 1];"
         "axe.run(document, {rules: {'target-size': {enabled: arguments[0]}}})"
