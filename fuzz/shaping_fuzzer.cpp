@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "number/floating_point.h"
-#include "quiet_host.h"
 #include "session/session.h"
 #include "shaping/row_shaping.h"
 
@@ -38,13 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const std::uint8_t options = data[0];
-  std::vector<std::string> texts(1);
-  for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] == '|')
-      texts.emplace_back();
-    else
-      texts.back() += static_cast<char>(data[i]);
-  }
+  const std::vector<std::string> texts = vorelle::fuzzing::FieldTexts(data, size);
   vorelle::fuzzing::QuietHost host;
   vorelle::Session session(host);
   session.FunctionKey(2);  // the shaping window, as F2 opens it

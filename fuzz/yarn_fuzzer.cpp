@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "number/floating_point.h"
-#include "quiet_host.h"
 #include "session/session.h"
 
 namespace {
@@ -30,13 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  std::vector<std::string> texts(1);
-  for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] == '|')
-      texts.emplace_back();
-    else
-      texts.back() += static_cast<char>(data[i]);
-  }
+  const std::vector<std::string> texts = vorelle::fuzzing::FieldTexts(data, size);
   vorelle::fuzzing::QuietHost host;
   vorelle::Session session(host);
   session.FunctionKey(3);  // the yarn window, as F3 opens it

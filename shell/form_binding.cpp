@@ -82,6 +82,7 @@ void BoundBoxes::ShowException(const std::string& text) {
 FormBinding::FormBinding(TForm& form, QWidget& root) : QObject(&root), form_(form), root_(root), input_(form) {
   root.installEventFilter(this);
   ReadDecimalSeparator();
+  if (auto* pages = root_.findChild<QTabWidget*>(QStringLiteral("Pages"))) BindPages(*pages);
   for (TControl* control : form_.Controls()) {
     if (control->Kind() == ControlKind::PageTab || control->Kind() == ControlKind::Panel) continue;
     auto* widget = root_.findChild<QWidget*>(Q(control->Name()));
@@ -123,11 +124,27 @@ TControl* FormBinding::ControlOf(const QObject* widget) const {
   return nullptr;
 }
 
-void FormBinding::BindPages(QTabWidget& pages, std::vector<TPageTab*> tabs) {
+void FormBinding::BindPages(QTabWidget& pages) {
   pages_ = &pages;
   tab_bar_ = pages.tabBar();
-  tabs_ = std::move(tabs);
+  tabs_.assign(static_cast<std::size_t>(pages.count()), nullptr);
+  for (TControl* control : form_.Controls()) {
+    if (control->Kind() != ControlKind::PageTab) continue;
+    auto* tab = static_cast<TPageTab*>(control);
+    const int index = pages.indexOf(pages.findChild<QWidget*>(Q(tab->Page().Name())));
+    Q_ASSERT_X(index >= 0, "FormBinding", tab->Name().c_str());
+    if (index < 0) continue;
+    tabs_[static_cast<std::size_t>(index)] = tab;
+    pages.setTabText(index, Q(tab->Text()));
+  }
   tab_bar_->installEventFilter(this);
+  connect(&pages, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= tabs_.size() ||
+        tabs_[static_cast<std::size_t>(index)] == nullptr)
+      return;
+    input_.Click(*tabs_[static_cast<std::size_t>(index)]);
+    Sync();
+  });
 }
 
 void FormBinding::Sync() {

@@ -62,9 +62,6 @@ class FormBinding : public QObject {
 
   QWidget* WidgetOf(const TControl& control) const;
   TControl* ControlOf(const QObject* widget) const;
-  // A tab widget shows the page of the form's tab at each index; its bar
-  // stands for the current page's tab while it has the focus.
-  void BindPages(QTabWidget& pages, std::vector<TPageTab*> tabs);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +75,10 @@ class FormBinding : public QObject {
   bool KeyPressed(TEdit& field, QLineEdit& edit, const QKeyEvent& event);
   void FocusArrived(const Bound& bound, const QFocusEvent& event);
   void ReadDecimalSeparator();
+  // The tab widget named "Pages": each page is the panel a tab of the form
+  // shows, a change of page is a click on that tab, and its bar stands for
+  // the current page's tab while it has the focus.
+  void BindPages(QTabWidget& pages);
   void Clicked(TControl& control);
 
   TForm& form_;
@@ -86,7 +87,7 @@ class FormBinding : public QObject {
   std::vector<Bound> bound_;
   QTabWidget* pages_ = nullptr;
   QWidget* tab_bar_ = nullptr;
-  std::vector<TPageTab*> tabs_;
+  std::vector<TPageTab*> tabs_;  // by the index of the tab widget's page
   bool syncing_ = false;
   long focus_moves_applied_ = -1;
   QObject* swallow_press_ = nullptr;

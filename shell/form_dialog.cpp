@@ -1,7 +1,5 @@
 #include "form_dialog.h"
 
-#include <QTabWidget>
-
 #include "form_style.h"
 #include "placement.h"
 
@@ -15,29 +13,6 @@ FormDialog::FormDialog(TDialogForm& form, const std::function<void(QDialog&)>& b
   setModal(true);
   binding_ = new FormBinding(form_, *this);
 
-  // Each page of the tab widget is the panel a tab of the form shows.
-  pages_ = findChild<QTabWidget*>(QStringLiteral("Pages"));
-  if (pages_ != nullptr) {
-    tabs_.assign(static_cast<std::size_t>(pages_->count()), nullptr);
-    for (TControl* control : form_.Controls()) {
-      if (control->Kind() != ControlKind::PageTab) continue;
-      auto* tab = static_cast<TPageTab*>(control);
-      const int index = pages_->indexOf(pages_->findChild<QWidget*>(QString::fromStdString(tab->Page().Name())));
-      Q_ASSERT_X(index >= 0, "FormDialog", tab->Name().c_str());
-      if (index < 0) continue;
-      tabs_[static_cast<std::size_t>(index)] = tab;
-      pages_->setTabText(index, QString::fromStdString(tab->Text()));
-    }
-    binding_->BindPages(*pages_, tabs_);
-    // A page's tab is a gesture on the form like any click.
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
-      if (index < 0 || static_cast<std::size_t>(index) >= tabs_.size() ||
-          tabs_[static_cast<std::size_t>(index)] == nullptr)
-        return;
-      FormInput(form_).Click(*tabs_[static_cast<std::size_t>(index)]);
-      Sync();
-    });
-  }
   // Escape and the close box end the dialog; the core hears of it.
   connect(this, &QDialog::finished, this, [this] { form_.Close(); });
 }

@@ -1,17 +1,13 @@
 // A window over the main one that a core form drives: its form description
-// bound to the form, its page tabs to the form's tabs by the panels they
-// show. Modal and of fixed size, centred on the main window; the form keeps
-// every text and the chosen page while the program runs.
+// bound to the form (its page tabs too, by the panels they show). Modal and of fixed size, centred on the main window;
+// the form keeps every text and the chosen page while the program runs.
 #pragma once
 
 #include <QDialog>
 #include <functional>
-#include <vector>
 
 #include "form/dialog_form.h"
 #include "form_binding.h"
-
-class QTabWidget;
 
 namespace vorelle {
 

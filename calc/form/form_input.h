@@ -57,7 +57,6 @@ class FormInput {
   // A mouse press on a control. Returns false when the press must go no
   // further: a box showed, or the button does not press this control.
   bool Press(TControl& control, MouseButton button = MouseButton::Primary);
-  bool Tap(TControl& control) { return Press(control, MouseButton::Touch); }
   // The click of a control whose press went through (its release over it),
   // or of a focused button by a key: runs only while it has the focus.
   void Release(TControl& control);

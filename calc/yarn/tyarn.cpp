@@ -129,8 +129,6 @@ std::vector<TControl*> TYarn::TabStops() {
   return stops;
 }
 
-const std::string& TYarn::LabelOf(const TEdit& field) const { return InfoOf(field).label; }
-
 const TYarn::FieldInfo& TYarn::InfoOf(const TEdit& field) const {
   for (const FieldInfo& info : fields_)
     if (info.field == &field) return info;

@@ -49,9 +49,6 @@ class TYarn : public TPagedForm {
   TMemo LengthPlan;
   TLabel LengthNote;
 
-  // The label a field's message begins with ("Деталь 2, ширина внизу, см").
-  const std::string& LabelOf(const TEdit& field) const;
-
  private:
   struct FieldInfo {
     TEdit* field;
