@@ -4,6 +4,9 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTabBar>
+
+#include "tab_bar_accessibility.h"
 
 namespace vorelle {
 namespace {
@@ -53,15 +56,28 @@ class ResultAccessible : public QAccessibleWidget {
   }
 };
 
+// The window's announcer: a notification named by what it says, shown anew
+// for each announcement; it takes no room and never the focus.
+class AnnouncementAccessible : public QAccessibleWidget {
+ public:
+  explicit AnnouncementAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  if (class_name == QStringLiteral("QTabBar")) return NewTabBarAccessible(static_cast<QTabBar*>(widget));
   const QString role = Role(object);
   if (role.isEmpty()) return nullptr;
   if (role == QStringLiteral("toolbar") && class_name == QStringLiteral("QFrame")) return new ToolBarAccessible(widget);
   if (class_name != QStringLiteral("QLabel")) return nullptr;
   if (role == QStringLiteral("link")) return new LinkAccessible(widget);
   if (role == QStringLiteral("result")) return new ResultAccessible(widget);
+  if (role == QStringLiteral("announcement")) return new AnnouncementAccessible(widget);
   return nullptr;
 }
 
@@ -90,6 +106,20 @@ bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return false;
+}
+
+void Announce(QWidget& window, const QString& text) {
+  const QString name = QStringLiteral("announcement");
+  auto* label = window.findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+  if (label == nullptr) {
+    label = new QLabel(&window);
+    label->setObjectName(name);
+    label->setProperty("role", name);
+    label->setGeometry(0, 0, 0, 0);
+  }
+  label->hide();
+  label->setText(text);
+  label->show();
 }
 
 void InstallAccessibility() { QAccessible::installFactory(Factory); }

@@ -6,7 +6,10 @@
 //     activated() of LinkLabel);
 //   - a label with the property role "result" is named by its property
 //     resultName (what it shows) and reads its caption as its description,
-//     empty when empty, instead of taking its group box's name.
+//     empty when empty, instead of taking its group box's name;
+//   - a tab bar is read as tab_bar_accessibility.h says;
+//   - a label with the property role "announcement" is a notification
+//     named by its text (see Announce).
 #pragma once
 
 #include <QLabel>
@@ -35,6 +38,10 @@ class LinkLabel : public QObject {
 
 // Installs the accessibility factory for the kinds above. Once, at start.
 void InstallAccessibility();
+
+// Says `text` to a screen reader now, whatever has the focus: a notification
+// in `window` comes to show with the text as its name.
+void Announce(QWidget& window, const QString& text);
 
 // Keeps a result label's accessible description equal to its caption.
 void SyncResultDescription(QLabel& label);

@@ -21,6 +21,7 @@
 #include "form/shown_text.h"
 #include "message_boxes.h"
 #include "qt_key_stroke.h"
+#include "tab_bar_accessibility.h"
 
 namespace vorelle {
 namespace {
@@ -79,7 +80,8 @@ void BoundBoxes::ShowException(const std::string& text) {
   if (binding_) binding_->AfterBox();
 }
 
-FormBinding::FormBinding(TForm& form, QWidget& root) : QObject(&root), form_(form), root_(root), input_(form) {
+FormBinding::FormBinding(TForm& form, QWidget& root)
+    : QObject(&root), form_(form), root_(root), input_(form), announcements_applied_(form.Announcements()) {
   root.installEventFilter(this);
   ReadDecimalSeparator();
   if (auto* pages = root_.findChild<QTabWidget*>(QStringLiteral("Pages"))) BindPages(*pages);
@@ -138,6 +140,7 @@ void FormBinding::BindPages(QTabWidget& pages) {
     pages.setTabText(index, Q(tab->Text()));
   }
   tab_bar_->installEventFilter(this);
+  HearTabBarFocusAsTab(*pages.tabBar());
   connect(&pages, &QTabWidget::currentChanged, this, [this](int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= tabs_.size() ||
         tabs_[static_cast<std::size_t>(index)] == nullptr)
@@ -161,6 +164,10 @@ void FormBinding::Sync() {
       const QSignalBlocker quiet(pages_);
       pages_->setCurrentIndex(index);
     }
+  }
+  if (form_.Announcements() != announcements_applied_) {
+    announcements_applied_ = form_.Announcements();
+    Announce(root_, Q(form_.Announcement()));
   }
   // Each focus move of the form once: the widget takes the focus, and a
   // field reached by the keyboard or sent the focus by the program has its

@@ -90,6 +90,7 @@ class FormBinding : public QObject {
   std::vector<TPageTab*> tabs_;  // by the index of the tab widget's page
   bool syncing_ = false;
   long focus_moves_applied_ = -1;
+  long announcements_applied_;  // those from before the window are old news
   QObject* swallow_press_ = nullptr;
 };
 

@@ -109,7 +109,8 @@ class WebSession : private FormHost {
   void CloseCurrent() { session_.CloseCurrent(); }
   void SettingsChanged(const std::string& separator) { session_.SettingsChanged(separator); }
 
-  // {window, focusMoves, focus, controls: {Name: {…}}, boxes: [{kind, caption, text}]}:
+  // {window, focusMoves, focus, announcements, announcement, controls:
+  // {Name: {…}}, boxes: [{kind, caption, text}]}:
   // the controls that may have changed since the last call (every form's
   // when asked or when a window opened or closed, otherwise the active
   // form's), the open
@@ -123,6 +124,8 @@ class WebSession : private FormHost {
     out.set("window", window);
     out.set("focusMoves", static_cast<double>(session_.FocusMoves()));
     out.set("focus", active && active->Focused() ? active->Focused()->Name() : std::string());
+    out.set("announcements", static_cast<double>(session_.Announcements()));
+    out.set("announcement", active ? active->Announcement() : std::string());
     val controls = val::object();
     for (const TForm* form : {static_cast<const TForm*>(&session_.calc), static_cast<const TForm*>(&session_.shaping),
                               static_cast<const TForm*>(&session_.yarn)})

@@ -58,6 +58,10 @@ class TForm {
   long FocusMoves() const { return focus_moves_; }
   // Counts the boxes shown, so that a gesture knows whether one showed.
   long BoxesShown() const { return boxes_shown_; }
+  // What a screen reader should say unasked (a calculation's head), and how
+  // many such texts were given: the same text twice is said twice.
+  const std::string& Announcement() const { return announcement_; }
+  long Announcements() const { return announcements_; }
   TControl* FindControl(std::string_view name) const;
   virtual EnterGoes EnterGoesFrom(const TEdit& /*field*/) const { return EnterGoes::Next; }
   const std::vector<TControl*>& Controls() const { return controls_; }
@@ -84,6 +88,10 @@ class TForm {
   // Moves the focus and runs the enter event when the focus really moved.
   void SetFocus(TControl& control, FocusReason reason = FocusReason::Program);
   void ShowInformation(const std::string& text);
+  void Announce(std::string text) {
+    announcement_ = std::move(text);
+    ++announcements_;
+  }
 
  private:
   template <class Handler>
@@ -94,6 +102,8 @@ class TForm {
   TControl* focused_ = nullptr;
   long focus_moves_ = 0;
   long boxes_shown_ = 0;
+  std::string announcement_;
+  long announcements_ = 0;
   NumberFormat format_;
 };
 

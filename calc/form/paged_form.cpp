@@ -47,6 +47,11 @@ void TPagedForm::OnPageKey(int delta, bool on_tab) {
 }
 
 void TPagedForm::ShowResults(Page& page, const std::string& head, const std::string& plan, const std::string& note) {
+  SetResults(page, head, plan, note);
+  if (!head.empty()) Announce(head);  // cleared results are not news
+}
+
+void TPagedForm::SetResults(Page& page, const std::string& head, const std::string& plan, const std::string& note) {
   if (problem_page_ == &page) {
     problem_field_->SetProblem({});
     problem_page_ = nullptr;
@@ -58,7 +63,8 @@ void TPagedForm::ShowResults(Page& page, const std::string& head, const std::str
 }
 
 void TPagedForm::Refuse(Page& page, TEdit& field, const std::string& message) {
-  ShowResults(page, message, {}, {});
+  // The field is focused with its message: that is what a reader says.
+  SetResults(page, message, {}, {});
   if (problem_field_ != nullptr) problem_field_->SetProblem({});
   field.SetProblem(message);
   problem_page_ = &page;

@@ -46,7 +46,8 @@ class TPagedForm : public TDialogForm {
   // Told when a page has come to show, before the focus moves.
   virtual void OnPageShown(Page& /*page*/) {}
   Page* PageOf(const TControl& control);
-  // The three results of a page; a problem shown there is forgotten.
+  // The three results of a page; a problem shown there is forgotten. A head
+  // that is not empty is announced.
   void ShowResults(Page& page, const std::string& head, const std::string& plan, const std::string& note);
   // A field that cannot be read: the page's head shows its message, the
   // field carries it as its problem, and the focus goes to it.
@@ -58,6 +59,8 @@ class TPagedForm : public TDialogForm {
   std::vector<Page> pages_;
 
  private:
+  void SetResults(Page& page, const std::string& head, const std::string& plan, const std::string& note);
+
   TPanel& window_;
   Page* current_ = nullptr;
   Page* problem_page_ = nullptr;

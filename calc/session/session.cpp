@@ -70,6 +70,8 @@ long Session::FocusMoves() const {
   return calc.FocusMoves() + shaping.FocusMoves() + yarn.FocusMoves() + window_changes_;
 }
 
+long Session::Announcements() const { return calc.Announcements() + shaping.Announcements() + yarn.Announcements(); }
+
 void Session::Open(WindowId window) {
   if (open_) return;  // a window is open already: the main form is behind it
   open_ = window;

@@ -58,6 +58,9 @@ class Session {
   // Grows with every focus move and every window opened or closed, so that
   // a shell applies each move once whichever form made it.
   long FocusMoves() const;
+  // Grows with every announcement of any form (only the form on top makes
+  // one): a shell says the active form's newest when this has grown.
+  long Announcements() const;
 
   // Told after a window has opened (a shell shows it; the desktop's modal
   // loop returns when it has closed) and after it has closed.

@@ -267,21 +267,28 @@ def information_box(app):
 
 
 class FocusEvents:
-    """What a screen reader hears: the focus events on the accessibility bus."""
+    """What a screen reader hears: the focus events on the accessibility bus
+    (or, with `kind` and `role`, other events of objects in that role)."""
 
-    def __init__(self, app):
+    def __init__(self, app, kind="object:state-changed:focused", role=None):
         from gi.repository import GLib
         self.GLib = GLib
+        self.kind, self.role = kind, role
         self.last = None
+        self.heard = []
         self.listener = app.Atspi.EventListener.new(self.on_event)
-        self.listener.register("object:state-changed:focused")
+        self.listener.register(kind)
 
     def on_event(self, event):
-        if event.detail1 == 1:
-            try:
-                self.last = event.source.get_name()
-            except Exception:
-                self.last = "<gone>"
+        if event.detail1 != 1:
+            return
+        try:
+            if self.role is not None and event.source.get_role_name() != self.role:
+                return
+            self.last = event.source.get_name()
+        except Exception:
+            self.last = "<gone>"
+        self.heard.append(self.last)
 
     def settle(self, seconds=1.5):
         context = self.GLib.MainContext.default()
@@ -292,7 +299,7 @@ class FocusEvents:
             time.sleep(0.02)
 
     def close(self):
-        self.listener.deregister("object:state-changed:focused")
+        self.listener.deregister(self.kind)
 
 
 def focus_after_a_box(app):
@@ -421,11 +428,20 @@ def shaping_window(app):
     app.focus(window)
     shaping = lambda: app.top("Прибавки и убавки")
     check("focus on the first field", True, lambda: app.focused(app.field("Было петель в ряду")))
-    for value in ("48", "56"):
-        app.type(value)
+    # A notification that comes to show is what a reader says unasked.
+    announced = FocusEvents(app, "object:state-changed:showing", role="notification")
+    try:
+        for value in ("48", "56"):
+            app.type(value)
+            app.keys("Return")
+        check("row head", "Прибавить 8 петель равномерно: было 48 п., станет 56 п.",
+              lambda: showing_text(app, "Итог", shaping()))
         app.keys("Return")
-    check("row head", "Прибавить 8 петель равномерно: было 48 п., станет 56 п.",
-          lambda: showing_text(app, "Итог", shaping()))
+        announced.settle()
+    finally:
+        announced.close()
+    check("the head announced once for each calculation", ["Прибавить 8 петель равномерно: было 48 п., станет 56 п."] * 2,
+          lambda: announced.heard, timeout=0)
     check("row plan", "кром., 3 п., прибавить 1 п., 5 п., (прибавить 1 п., 6 п.) — 5 раз, "
           "прибавить 1 п., 5 п., прибавить 1 п., 3 п., кром.", lambda: showing_text(app, "План", shaping()))
     tab_walk_and_messages(app, shaping)
@@ -465,8 +481,9 @@ def tab_walk_and_messages(app, shaping):
     finally:
         events.close()
     check("Tab through the whole window", ["План", "Примечание", "Закрыть", "Поворотными рядами",
-                                           "Кромочных петель с каждой стороны", "Было петель в ряду"],
-          lambda: heard[:5] + heard[6:], timeout=0)
+                                           "Кромочных петель с каждой стороны", "В одном ряду", "Было петель в ряду"],
+          lambda: heard, timeout=0)
+    tab_states(app, shaping)
     app.keys("BackSpace", "BackSpace", "Tab", "Tab", "Return")
     message = "Было петель в ряду: нужно целое число от 1 до 9999."
     field = lambda: app.field("Было петель в ряду")
@@ -477,6 +494,29 @@ def tab_walk_and_messages(app, shaping):
         (o.get_name() or "").startswith("Итог: ") and o.get_state_set().contains(app.Atspi.StateType.SHOWING)))
     app.type("48")
     app.keys("Return", "Return")
+
+
+def tab_states(app, shaping):
+    """The current tab is selected, and focused only while the tab bar has the
+    focus; a tab's press action shows its page."""
+    def states():
+        wanted = (app.Atspi.StateType.SELECTED, app.Atspi.StateType.FOCUSED)
+        return {o.get_name(): [o.get_state_set().contains(s) for s in wanted]
+                for o in app.walk(shaping()) if o.get_role_name() == "page tab"}
+    row_tab_only = {"В одном ряду": [True, False], "Скосы": [False, False], "Смена узора": [False, False]}
+    check("a field has the focus, no tab has", row_tab_only, states)
+    app.keys("shift+Tab")
+    check("the tab bar has it", dict(row_tab_only, **{"В одном ряду": [True, True]}), states)
+    app.keys("Tab")
+    check("the field has it again", row_tab_only, states)
+    slopes = app.find("page tab", "Скосы", shaping())
+    slopes.do_action(0)
+    check("pressed, a tab shows its page", True, lambda: app.field("Петель в начале").get_state_set().contains(
+        app.Atspi.StateType.SHOWING))
+    check("and is the selected one", [True, False], lambda: states()["Скосы"])
+    app.find("page tab", "В одном ряду", shaping()).do_action(0)
+    check("back on the first page", [True, False], lambda: states()["В одном ряду"])
+    check("with its first field focused", True, lambda: app.focused(app.field("Было петель в ряду")))
 
 
 def comma_separator():

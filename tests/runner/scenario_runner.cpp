@@ -239,6 +239,21 @@ void ScenarioRunner::Expect(const std::vector<Token>& t) {
       return Fail("expected " + Describe(wanted) + ", found " + Describe(found));
     return Pass();
   }
+  if (!t[1].quoted && what == "announced") {
+    // The newest announcement of the form on top since the last one expected.
+    const bool nothing = t.size() == 3 && !t[2].quoted && t[2].value == "nothing";
+    if (!nothing && !Words(t, {false, false, true})) return Unreadable("expect announced takes a text or nothing");
+    const TForm* active = fresh_->session.Active();
+    if (active == nullptr) return Fail("no window is open");
+    long& expected = fresh_->announcements_expected[active];
+    const bool made = active->Announcements() != expected;
+    expected = active->Announcements();
+    if (nothing) return made ? Fail("expected nothing announced, found " + Quote(active->Announcement())) : Pass();
+    if (!made) return Fail("expected " + Quote(t[2].value) + " announced, nothing was");
+    if (active->Announcement() != t[2].value)
+      return Fail("expected " + Quote(t[2].value) + " announced, found " + Quote(active->Announcement()));
+    return Pass();
+  }
   if (!t[1].quoted && what == "focus") {
     if (!Words(t, {false, false, false})) return Unreadable("expect focus takes a control");
     TControl* control = Control(t[2], false);

@@ -35,6 +35,8 @@ class ScenarioRunner {
     testing::RecordingHost host;
     Session session{host};
     testing::SimulatedUser user{session};
+    // Announcements of each form already expected.
+    std::map<const TForm*, long> announcements_expected;
   };
 
   void Reset(const std::string& section);

@@ -228,6 +228,17 @@ def shaping_window(p):
     p.keys("48", Keys.ENTER, "56", Keys.ENTER)
     check("row plan", "кром., 3 п., прибавить 1 п., 5 п., (прибавить 1 п., 6 п.) — 5 раз, прибавить 1 п., 5 п., "
           "прибавить 1 п., 3 п., кром.", lambda: p.text("RowPlan"))
+    head = "Прибавить 8 петель равномерно: было 48 п., станет 56 п."
+    announcer = "return document.querySelector('#Shaping .announcer[role=status]')"
+    check("the window's status line says the head", head, lambda: p.d.execute_script(announcer + ".textContent"))
+    check("which is not said twice by the head itself", None, lambda: p.el("RowHead").get_attribute("aria-live"))
+    # Every text the line takes from now on, as a reader would hear it change.
+    p.d.execute_script("window.said = []; const line = arguments[0]; new MutationObserver(() => "
+                       "window.said.push(line.textContent)).observe(line, {childList: true, characterData: true, "
+                       "subtree: true})", p.d.execute_script(announcer))
+    check("focus on Рассчитать", "RowCalc", p.focus)
+    p.keys(Keys.ENTER)
+    check("the same head again is said again", ["", head], lambda: p.d.execute_script("return window.said"))
     p.click("SlopePage")
     check("the slope page", "SlopeFrom", p.focus)
     p.keys(Keys.ESCAPE)

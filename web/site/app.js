@@ -66,6 +66,7 @@ const tabOf = (panel) => document.querySelector(`[role=tab][aria-controls="${pan
 for (const name of names) if (state.controls[name].page) tabOf(state.controls[name].page).id = name;
 let syncing = false;
 let appliedMoves = -1;
+let appliedAnnouncements = state.announcements; // those before a reload are old news
 let pressed = null;      // the control a primary press is on, until its focus arrives
 let pressedBy = 0;       // a mouse's primary button, or a finger
 let swallowClick = null; // a press that showed a box: its click does not count
@@ -144,6 +145,10 @@ function sync(everything = false) {
       if (history.state && history.state.window === id) history.back();
     }
   }
+  if (state.announcements !== appliedAnnouncements) {
+    appliedAnnouncements = state.announcements;
+    announce(state.announcement);
+  }
   for (const box of state.boxes) boxes.push(box);
   if (boxes.length && !$("Box").open) showBox();
   if (!$("Box").open && state.focusMoves !== appliedMoves) {
@@ -153,6 +158,15 @@ function sync(everything = false) {
     if (f && state.controls[state.focus].selectedAll && f.select) f.select();
   }
   syncing = false;
+}
+
+// The open window's status line says the text; emptied first, so that the
+// same text said again is heard again.
+function announce(text) {
+  const line = state.window && $(state.window).querySelector(".announcer");
+  if (!line) return;
+  line.textContent = "";
+  setTimeout(() => { line.textContent = text; }, 100);
 }
 
 // The two boxes: modal, with the desktop's captions and texts and one OK.

@@ -109,6 +109,7 @@ class Page:
         self.texts = set()
         self.css = []  # the geometry and fonts, as rules by id: no inline styles
         self.prefix = ""  # the About form's names repeat the main form's: its ids get one
+        self.announces = False
 
     def style(self, w, font):
         g = prop(w, "geometry")
@@ -191,7 +192,9 @@ class Page:
             if is_result(w):
                 # Named "what it shows: what it shows now" by the page's script.
                 label = prop(w, "resultName") or prop(w, "accessibleDescription") or ""
-                return (f'<output id="{name}" class="label result" aria-live="polite" '
+                # A window that announces its heads itself keeps its results quiet.
+                live = "" if self.announces else ' aria-live="polite"'
+                return (f'<output id="{name}" class="label result"{live} '
                         f'aria-label="{esc(label)}" data-context="{esc(label)}">{esc(text)}</output>')
             if prop(w, "role") == "link":
                 return f'<a id="{name}" class="label link" href="#">{esc(text)}</a>'
@@ -239,15 +242,21 @@ class Page:
                 out.append(html(line, False))
         return "".join(out)
 
-    def form(self, path, tag, prefix=""):
+    def form(self, path, tag, prefix="", announces=False):
+        """A form as the element `tag`; one that `announces` says the core's
+        announcements through a status line of its own (a modal dialog
+        hides every other from a screen reader)."""
         root = ET.parse(path).getroot()
         w = root.find("widget")
         check_properties(w)
         self.prefix = prefix
+        self.announces = announces
         self.tabstops = [prefix + t.text for t in root.findall("tabstops/tabstop")]
         style, font = self.style(w, (11, False))
         self.css.append(f"#{w.get('name')}{{{style}}}")
         body = self.children(w, font, w.get("name"))
+        if announces:
+            body += '<p class="sr-only announcer" role="status"></p>'
         title = prop(w, "windowTitle") or ""
         self.texts.add(title)
         return f'<{tag} id="{w.get("name")}" class="form" aria-label="{esc(title)}">{body}</{tag}>', title
@@ -288,8 +297,8 @@ def main():
     # The page's heading, for a screen reader: the window's title bar says it on the desktop.
     calc = calc.replace(">", f'><h1 class="sr-only">{esc(args.title)}</h1>', 1)
     about, _ = page.form(os.path.join(args.resources, "about.ui"), "dialog", prefix="About")
-    shaping, _ = page.form(os.path.join(args.resources, "shaping.ui"), "dialog")
-    yarn, _ = page.form(os.path.join(args.resources, "yarn.ui"), "dialog")
+    shaping, _ = page.form(os.path.join(args.resources, "shaping.ui"), "dialog", announces=True)
+    yarn, _ = page.form(os.path.join(args.resources, "yarn.ui"), "dialog", announces=True)
     # The About labels come from the core; the page needs only these two.
     settings = {"title": args.title, "makerLine": args.maker_line}
     page.texts.update(args.payment + [args.title, args.maker_line, args.email, args.web_address])
