@@ -46,7 +46,7 @@ class ResultAccessible : public QAccessibleWidget {
  public:
   explicit ResultAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
   QString text(QAccessible::Text t) const override {
-    const QString shown = static_cast<QLabel*>(widget())->text();
+    QString shown = static_cast<QLabel*>(widget())->text();
     if (t == QAccessible::Name) {
       const QString what = widget()->property("resultName").toString();
       return shown.trimmed().isEmpty() ? what : what + QStringLiteral(": ") + shown.trimmed();
