@@ -203,6 +203,15 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
     Sync();
     return false;
   }
+  // Only the events below are looked at: a window being torn down still
+  // sends others (its focus leaving), when its widgets are half gone.
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: break;
+    default: return QObject::eventFilter(watched, event);
+  }
   TControl* control = ControlOf(watched);
   if (control == nullptr) return QObject::eventFilter(watched, event);
   switch (event->type()) {

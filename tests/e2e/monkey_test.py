@@ -5,8 +5,9 @@ a bounded time, with a fixed seed printed on failure.
 
 monkey_test.py PROGRAM [SECONDS] -- run it under scripts/with-session.sh --wm.
 It passes when the program neither crashed nor hung, wrote nothing to
-stderr (the sanitizers write there), and its memory after the run is within
-a few MB of its memory after a warm-up.
+stderr (the sanitizers write there), its memory after the run is within
+a few MB of its memory after a warm-up, and it ends cleanly when its main
+window is closed, as a person ends it.
 """
 import os
 import random
@@ -28,7 +29,7 @@ GROWTH_MB = 6.0
 # manager's own menu or ends the session (Alt+Space, Alt+F4, Ctrl+Alt+…).
 KEYS = ["0", "1", "2", "5", "9", "period", "comma", "a", "x", "minus", "space", "Tab", "shift+Tab",
         "Return", "BackSpace", "Delete", "Escape", "Left", "Right", "Up", "Down", "Home", "End",
-        "F1", "F2", "ctrl+c", "ctrl+v", "ctrl+x", "ctrl+z", "ctrl+a", "ctrl+BackSpace", "ctrl+Tab"]
+        "F1", "F2", "F3", "ctrl+c", "ctrl+v", "ctrl+x", "ctrl+z", "ctrl+a", "ctrl+BackSpace", "ctrl+Tab"]
 
 
 def rss_mb(pid):
@@ -74,9 +75,29 @@ def act(rng, pid):
         run("xdotool", "key", "--delay", "20", rng.choice(KEYS))
 
 
+def close_as_a_person_does(proc):
+    """The shaping window left with the focus on its tab bar, then the main
+    window closed: every window is torn down under the sanitizers."""
+    main_window = program_windows(proc.pid)[0]
+    run("xdotool", "windowactivate", "--sync", main_window)
+    run("xdotool", "key", "--delay", "100", "F2", "shift+Tab", "Escape")
+    time.sleep(0.5)
+    run("xdotool", "windowactivate", "--sync", main_window)
+    run("xdotool", "key", "alt+F4")
+    try:
+        proc.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        return "the program did not end when its window was closed"
+    return None if proc.returncode == 0 else f"the program ended with {proc.returncode} when its window was closed"
+
+
 def main():
+    with tempfile.TemporaryFile(mode="w+") as errors:
+        return monkey(errors)
+
+
+def monkey(errors):
     rng = random.Random(SEED)
-    errors = tempfile.TemporaryFile(mode="w+")
     # No quarantine of freed blocks: the memory measured is the program's,
     # not the sanitizer's store of freed memory. BROWSER: links open nothing.
     env = dict(os.environ, LC_ALL="C.UTF-8", BROWSER="true",
@@ -108,6 +129,9 @@ def main():
             if warm is not None and after - warm > GROWTH_MB:
                 failures.append(f"memory grew from {warm:.1f} MB to {after:.1f} MB")
             print(f"memory after warm-up {warm:.1f} MB, after the run {after:.1f} MB")
+            closing = close_as_a_person_does(proc)
+            if closing:
+                failures.append(closing)
     finally:
         if proc.poll() is None:
             proc.terminate()
