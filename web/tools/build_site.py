@@ -109,7 +109,7 @@ class Page:
         self.texts = set()
         self.css = []  # the geometry and fonts, as rules by id: no inline styles
         self.prefix = ""  # the About form's names repeat the main form's: its ids get one
-        self.announces = False
+        self.announces = False  # a window: it says the core's announcements itself
 
     def style(self, w, font):
         g = prop(w, "geometry")
@@ -242,20 +242,20 @@ class Page:
                 out.append(html(line, False))
         return "".join(out)
 
-    def form(self, path, tag, prefix="", announces=False):
-        """A form as the element `tag`; one that `announces` says the core's
-        announcements through a status line of its own (a modal dialog
-        hides every other from a screen reader)."""
+    def form(self, path, tag, prefix=""):
+        """A form as the element `tag`. A window (a dialog) says the core's
+        announcements through a status line of its own, since a modal dialog
+        hides every other from a screen reader."""
         root = ET.parse(path).getroot()
         w = root.find("widget")
         check_properties(w)
         self.prefix = prefix
-        self.announces = announces
+        self.announces = tag == "dialog"
         self.tabstops = [prefix + t.text for t in root.findall("tabstops/tabstop")]
         style, font = self.style(w, (11, False))
         self.css.append(f"#{w.get('name')}{{{style}}}")
         body = self.children(w, font, w.get("name"))
-        if announces:
+        if self.announces:
             body += '<p class="sr-only announcer" role="status"></p>'
         title = prop(w, "windowTitle") or ""
         self.texts.add(title)
@@ -297,8 +297,8 @@ def main():
     # The page's heading, for a screen reader: the window's title bar says it on the desktop.
     calc = calc.replace(">", f'><h1 class="sr-only">{esc(args.title)}</h1>', 1)
     about, _ = page.form(os.path.join(args.resources, "about.ui"), "dialog", prefix="About")
-    shaping, _ = page.form(os.path.join(args.resources, "shaping.ui"), "dialog", announces=True)
-    yarn, _ = page.form(os.path.join(args.resources, "yarn.ui"), "dialog", announces=True)
+    shaping, _ = page.form(os.path.join(args.resources, "shaping.ui"), "dialog")
+    yarn, _ = page.form(os.path.join(args.resources, "yarn.ui"), "dialog")
     # The About labels come from the core; the page needs only these two.
     settings = {"title": args.title, "makerLine": args.maker_line}
     page.texts.update(args.payment + [args.title, args.maker_line, args.email, args.web_address])
